@@ -1,0 +1,141 @@
+#include "Program.h"
+#include "app/cApplication.h"
+#include "app/cTimerManager.h"
+#include "board/ChipManager.h"
+#include "board/LevelResource.h"
+#include "core/cConfig.h"
+#include "core/cDelegate.h"
+#include "core/cFileStream.h"
+#include "core/cLog.h"
+#include "framework/MessageBoxes.h"
+#include "framework/cUserData.h"
+#include "game/Game.h"
+#include "game/IconObject.h"
+#include "game/ShopButton.h"
+#include "gui/GUISystem.h"
+#include "gui/GUIWindowFactory.h"
+#include "input/InputManager.h"
+#include "platform/System.h"
+#include "render/RenderManager.h"
+#include "resources/cResourceManager.h"
+#include "sound/cSoundManager.h"
+#include "sound/cSoundSystem.h"
+
+namespace {
+
+constexpr const char* kTitle     = "Zorvatine Relics";
+constexpr const char* kShortName = "amber_voyage";
+
+bool UpdateFrame(float frameTime) {
+    cTimerManager::Instance()->UpdateFrameTime();
+    InputManager::Instance()->Update(frameTime);
+    cSoundSystem::Instance()->Update(frameTime);
+    cSoundManager::Instance()->Update();
+    GUISystem::Instance()->Update();
+    theGame::Instance()->Update(frameTime);
+    return true;
+}
+
+void RenderFrame() {
+    RenderManager& render = *RenderManager::Instance();
+    render.BeginFrame();
+    render.GetCameraManager().UpdateViewport();
+    render.GetLightManager().Apply();
+    render.GetRenderSystem().Clear();
+    GUISystem::Instance()->Render();
+    render.GetRenderSystem().EndScene();
+    render.GetRenderSystem().Present();
+}
+
+void OnExitConfirmed(GUIWindow* /*sender*/) { cApplication::Instance()->Quit(); }
+
+void ConfirmExit(bool quitting) {
+    if (quitting) return;
+    const GUITextTable& texts = GUISystem::Instance()->GetTextTable();
+    const std::u16string message =
+        texts.GetText("EXIT_TEXT_0") + u' ' + texts.GetText("EXIT_TEXT_1") + u' ' + texts.GetText("EXIT_TEXT_2");
+    ShowYesNoMessage(texts.GetText("EXIT_TITLE"), message, MakeDelegate(&OnExitConfirmed),
+                     DelegatePtr<GUIWindow*>());
+}
+
+template <class Window>
+GUIWindow* CreateWindowOf(const std::string& name, GUIWindow* parent) {
+    return new Window(name, parent);
+}
+
+cResource* CreateLevel(const std::string& name, const ResourceDataSource& source) {
+    return new LevelResource(name, source);
+}
+
+// cFileStream's values: create or open, read and write, read sharing.
+constexpr uint32_t kOpenAlways = 2;
+constexpr uint32_t kReadWrite  = 6;
+constexpr uint32_t kShareRead  = 2;
+
+// False, with an error entry, when the archive could not be written whole.
+bool WritePackArchive(const std::string& pack, const std::string& archive) {
+    cFileStream out(archive, kOpenAlways, kReadWrite, kShareRead);
+    if (!out.IsOpen()) return false; // the file layer has logged it
+    if (!cResourceManager::Instance()->BuildPack(pack, out, 0)) {
+        LOG_ERROR("The archive \"%s\" of the pack \"%s\" could not be written", archive.c_str(), pack.c_str());
+        return false;
+    }
+    return true;
+}
+
+// Everything from the sound system to the mounted packs, in the order in
+// which the singletons must come to life.
+void StartEngine() {
+    cSoundSystem::Instance();
+    cApplication::Instance()->SetCloseHandler(MakeDelegate(&ConfirmExit));
+    cTimerManager::Instance();
+    InputManager::Instance()->Init(false);
+    RenderManager::Instance();
+    GUISystem::Instance();
+
+    GUIWindowFactory::Instance()->Register("button_shop", &CreateWindowOf<ShopButton>);
+    GUIWindowFactory::Instance()->Register("icon", &CreateWindowOf<IconObject>);
+    cResourceManager::Instance()->RegisterType("blf", &CreateLevel);
+    cResourceManager::Instance()->RegisterExtension("blf", "blf");
+
+    platform::SetCurrentFolder(cConfig::Instance()->GetProperty("exe_directory"));
+    cResourceManager::Instance()->GetPack("data");
+    cResourceManager::Instance()->GetPack("localization");
+}
+
+void RunGame() {
+    GUISystem::Instance()->Init();
+    GUISystem::Instance()->GetCursor().LoadCursor(1000, "cursor");
+    GUISystem::Instance()->GetCursor().SetCursor("cursor");
+    theGame::Instance();
+
+    SingletoneBase::AddDependency(cResourceManager::Instance(), cSoundSystem::Instance());
+    SingletoneBase::AddDependency(ChipManager::Instance(), theGame::Instance());
+    cApplication::Instance()->Run(&UpdateFrame, &RenderFrame);
+
+    cUserData::Instance()->SaveAll();
+    cConfig::Instance()->Save();
+}
+
+} // namespace
+
+int RunProgram(const std::string& commandLine) {
+    cConfig::Instance()->SetProperty("short_name", kShortName);
+    cConfig::Instance()->SetProperty("application_name", kTitle);
+    cConfig::Instance()->Load();
+    cLog::Instance()->Init();
+
+    // A refused start saves nothing: no setting is bound yet, so a save here
+    // would empty the settings file of the instance that is running.
+    if (!cApplication::Instance()->Create(cApplication::CreateInfo{}, kTitle, kTitle)) return 1;
+
+    StartEngine();
+    if (commandLine.find("-pack") != std::string::npos) {
+        // Both are written even when the first fails; a failure is not reported as success.
+        const bool data         = WritePackArchive("data", "my_data");
+        const bool localization = WritePackArchive("localization", "my_localization");
+        return data && localization ? 0 : 1;
+    }
+    RunGame();
+    return 0;
+}

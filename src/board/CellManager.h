@@ -1,0 +1,5 @@
+#pragma once
+#include "core/Singletone.h"
+
+// The cells of the board.
+class CellManager : public Singletone<CellManager> {};

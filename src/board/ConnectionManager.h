@@ -1,0 +1,5 @@
+#pragma once
+#include "core/Singletone.h"
+
+// The swappable pairs of neighbouring cells.
+class ConnectionManager : public Singletone<ConnectionManager> {};

@@ -1,0 +1,5 @@
+#pragma once
+#include "core/Singletone.h"
+
+// Links between cells.
+class LinkManager : public Singletone<LinkManager> {};

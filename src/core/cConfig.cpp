@@ -1,0 +1,129 @@
+#include "core/cConfig.h"
+#include "core/Directory.h"
+#include "core/cFileStream.h"
+#include "core/cLog.h"
+#include "core/cXmlDocument.h"
+#include "platform/FileMove.h"
+#include "platform/System.h"
+#include <algorithm>
+
+namespace {
+
+// cFileStream's creation and access values.
+constexpr uint32_t kCreateAlways = 0;
+constexpr uint32_t kOpenExisting = 3;
+constexpr uint32_t kRead = 2;
+constexpr uint32_t kReadWrite = 6;
+constexpr uint32_t kShareRead = 2;
+
+} // namespace
+
+cConfig::cConfig() {
+    const std::string exeFolder = platform::GetExecutableFolder();
+    SetDefault("application_name", false, "");
+    SetDefault("company name", false, "Brightfen Studio");
+    SetDefault("exe_directory", false, exeFolder);
+    SetDefault("engine_directory", false, exeFolder);
+    SetDefault("log_directory", false, exeFolder);
+    SetDefault("log", false, "true");
+    SetDefault("hard_log", false, "true");
+}
+
+void cConfig::SetProperty(std::string_view name, const std::string& text) {
+    m_settings[name].SetText(text);
+}
+
+void cConfig::SetDefault(std::string_view name, bool save, const std::string& text) {
+    if (save) AddSavedKey(name);
+    SetProperty(name, text);
+}
+
+void cConfig::Bind(std::string_view name, int32_t* variable) {
+    AddSavedKey(name);
+    RegisterIntProperty(m_settings, name, variable);
+}
+
+void cConfig::Bind(std::string_view name, float* variable) {
+    AddSavedKey(name);
+    RegisterFloatProperty(m_settings, name, variable);
+}
+
+void cConfig::Bind(std::string_view name, bool* variable) {
+    AddSavedKey(name);
+    RegisterBoolProperty(m_settings, name, variable);
+}
+
+std::string cConfig::GetProperty(std::string_view name) {
+    return m_settings[name].GetText();
+}
+
+void cConfig::AddSavedKey(std::string_view name) {
+    if (std::find(m_savedKeys.begin(), m_savedKeys.end(), name) == m_savedKeys.end()) {
+        m_savedKeys.emplace_back(name);
+    }
+}
+
+std::string cConfig::GetFilePath() {
+    return GetProperty("engine_directory") + "\\" + GetProperty("short_name") + ".xml";
+}
+
+bool cConfig::Load() {
+    const std::string appData = platform::GetAppDataFolder();
+    CreateDirectoryRecursive(appData);
+    // Computed before the items are read, so a file that changes "company
+    // name" or short_name cannot move the folder it was read from.
+    const std::string folder =
+        appData + "\\" + GetProperty("company name") + "\\" + GetProperty("short_name");
+    SetProperty("engine_directory", folder);
+    SetProperty("log_directory", folder);
+
+    const std::string path = GetFilePath();
+    cFileStream file(path, kOpenExisting, kRead, kShareRead);
+    if (!file.IsOpen()) return false; // the first run: the file layer has said so
+    cXmlDocument document;
+    if (!document.LoadStream(file)) {
+        LOG_WARNING("Settings file \"%s\" is damaged; the defaults stay", path.c_str());
+        return false;
+    }
+    const cXmlNode* items = document.GetRoot().FindChild("config");
+    if (items == nullptr) return true;
+    for (const cXmlNode* item = items->GetFirstChild(); item != nullptr; item = item->GetNext()) {
+        const cXmlNode* value = item->FindAttribute("value");
+        const cXmlNode* id = item->FindAttribute("id");
+        if (id == nullptr || value == nullptr) {
+            LOG_WARNING("Settings file \"%s\": an item without \"id\" or \"value\" is skipped", path.c_str());
+            continue;
+        }
+        SetProperty(id->GetValue(), value->GetValue());
+    }
+    return true;
+}
+
+bool cConfig::Save() {
+    cXmlDocument document("config");
+    cXmlNode* items = document.GetRoot().AddChildByPath("config");
+    for (const std::string& key : m_savedKeys) {
+        cXmlNode* item = items->AddChildByPath("item");
+        item->AddAttribute("id")->SetValue(key);
+        item->AddAttribute("value")->SetValue(GetProperty(key));
+    }
+
+    const std::string path = GetFilePath();
+    const std::string temporary = path + ".tmp";
+    // The log normally made the folder at its start; a run without it must
+    // not lose the settings for want of a folder.
+    CreateDirectoryRecursive(GetProperty("engine_directory"));
+    bool written = false;
+    {
+        cFileStream file(temporary, kCreateAlways, kReadWrite, kShareRead);
+        written = file.IsOpen() && document.Save(file);
+    } // closed before it takes the settings file's name
+    if (written && platform::MoveFileReplacing(temporary, path)) return true;
+    if (written) {
+        LOG_ERROR("Could not replace the settings file \"%s\"; the previous settings stay", path.c_str());
+    } else {
+        LOG_ERROR("Could not write the settings file \"%s\"; the previous settings stay", path.c_str());
+    }
+    DeleteFileByName(temporary);
+    return false;
+}

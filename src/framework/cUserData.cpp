@@ -1,0 +1,3 @@
+#include "framework/cUserData.h"
+
+void cUserData::SaveAll() {}

@@ -1,0 +1,5 @@
+#pragma once
+#include "core/Singletone.h"
+
+// The game's tuning values.
+class GameLogicConfig : public Singletone<GameLogicConfig> {};

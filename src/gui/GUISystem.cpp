@@ -1,0 +1,7 @@
+#include "gui/GUISystem.h"
+
+void GUISystem::Init() {}
+
+void GUISystem::Update() {}
+
+void GUISystem::Render() {}

@@ -1,0 +1,8 @@
+#include "gui/GUIWindowFactory.h"
+
+void GUIWindowFactory::Register(const std::string& type, Creator creator) { m_creators[type] = creator; }
+
+GUIWindow* GUIWindowFactory::Create(const std::string& type, const std::string& name, GUIWindow* parent) const {
+    auto found = m_creators.find(type);
+    return found != m_creators.end() ? found->second(name, parent) : nullptr;
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/Window.h"
+
+struct SDL_Window;
+
+namespace platform::sdl {
+
+// The window system over SDL2. SDL's video subsystem starts on first use; the
+// system is never destroyed, so that singletons deleted at process exit can
+// still call it.
+[[nodiscard]] IWindowSystem& WindowSystem();
+
+// The SDL window behind a handle of this backend, for the GPU and input
+// backends; null for a destroyed window or a handle it did not make.
+[[nodiscard]] SDL_Window* NativeWindow(WindowHandle window);
+
+} // namespace platform::sdl

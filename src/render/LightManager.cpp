@@ -1,0 +1,3 @@
+#include "render/LightManager.h"
+
+void LightManager::Apply() {}

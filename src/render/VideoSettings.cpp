@@ -1,0 +1,11 @@
+#include "render/VideoSettings.h"
+
+VideoSettings& Video() {
+    static VideoSettings settings;
+    return settings;
+}
+
+DesktopInfo& Desktop() {
+    static DesktopInfo desktop;
+    return desktop;
+}

@@ -1,0 +1,3 @@
+#include "render/camera/CameraManager.h"
+
+void CameraManager::UpdateViewport() {}

@@ -1,0 +1,7 @@
+#pragma once
+
+// The cameras, recomputed for the client area every frame.
+class CameraManager {
+public:
+    void UpdateViewport();
+};

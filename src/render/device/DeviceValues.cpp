@@ -1,0 +1,6 @@
+#include "render/device/DeviceValues.h"
+
+DeviceValues& GetDeviceValues() {
+    static DeviceValues values;
+    return values;
+}

@@ -1,0 +1,44 @@
+#include "resources/cResource.h"
+#include "core/cMemoryStream.h"
+
+ResourceNameMap& GetResourceNameRegistry() {
+    static ResourceNameMap* map = new ResourceNameMap; // never deleted: it outlives every singleton
+    return *map;
+}
+
+cResource::cResource(std::string name, ResourceDataSource source)
+    : m_name(std::move(name)), m_source(std::move(source)) {}
+
+cResource::~cResource() = default;
+
+void cResource::Register() { GetResourceNameRegistry()[m_name] = this; }
+
+void cResource::Unregister() {
+    ResourceNameMap& names = GetResourceNameRegistry();
+    if (names.empty()) return;
+    const auto found = names.find(m_name);
+    if (found != names.end()) names.erase(found);
+}
+
+void cResource::Save(cStream& out) {
+    cMemoryStream data;
+    if (m_source.ReadInto(data)) out.CopyFrom(data, cStream::WholeStream);
+}
+
+void cResource::ReadDescription(cXmlNode& /*element*/) {}
+
+int32_t cResource::AddRef() {
+    if (m_refCount == 0) Load();
+    return ++m_refCount;
+}
+
+int32_t cResource::Release() {
+    if (m_refCount < 1) return m_refCount;
+    if (--m_refCount == 0) Unload();
+    return m_refCount;
+}
+
+int32_t cResource::ReleaseViaManager(cResource* resource) {
+    if (resource == nullptr || s_tearingDown || GetResourceNameRegistry().empty()) return -1;
+    return resource->Release();
+}

@@ -1,0 +1,3 @@
+#include "sound/cSoundManager.h"
+
+void cSoundManager::Update() {}

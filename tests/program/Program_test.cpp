@@ -1,0 +1,99 @@
+#include "Program.h"
+#include "core/Singletone.h"
+#include "core/cConfig.h"
+#include "platform/InstanceLock.h"
+#include "platform/System.h"
+#include "platform/Window.h"
+#include "platform/headless/HeadlessControl.h"
+#include "support/HeadlessTest.h"
+#include <cstdlib>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+using namespace platform;
+
+namespace {
+
+// Runs the program on the headless backend with a private per-user folder and
+// a private program folder, where "-pack" writes its archives. The player's
+// Alt+F4 is waiting in the queue, so the game road ends at once.
+class ProgramTest : public HeadlessTest {
+protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        userFolder = fs::temp_directory_path() / ("program_test_" + std::to_string(GetCurrentProcessId()));
+        fs::remove_all(userFolder);
+        fs::create_directories(userFolder);
+        setenv("XDG_DATA_HOME", userFolder.c_str(), 1);
+        exeFolder = userFolder / "game";
+        fs::create_directories(exeFolder);
+    }
+    void TearDown() override {
+        fs::remove_all(userFolder);
+        HeadlessTest::TearDown();
+    }
+    void RemoveArchives() const {
+        fs::remove(exeFolder / "my_data");
+        fs::remove(exeFolder / "my_localization");
+    }
+    // As the settings store's default would be for a program installed in exeFolder.
+    int Run(const char* commandLine) const {
+        cConfig::Instance()->SetProperty("exe_directory", exeFolder.string());
+        return RunProgram(commandLine);
+    }
+    [[nodiscard]] bool ArchivesWritten() const {
+        return fs::exists(exeFolder / "my_data") && fs::exists(exeFolder / "my_localization");
+    }
+    [[nodiscard]] bool SettingsWritten() const {
+        return fs::exists(userFolder / "Brightfen Studio" / "amber_voyage" / "amber_voyage.xml");
+    }
+
+    fs::path userFolder;
+    fs::path exeFolder;
+};
+
+} // namespace
+
+TEST_F(ProgramTest, TheCommandLineChoosesTheRoadAndTheExitStatus) {
+    const struct {
+        const char* why;
+        const char* commandLine;
+        bool        packRoad;
+    } cases[] = {
+        {"-pack alone", "-pack", true},
+        {"-pack among other words", "-window -pack -x", true},
+        {"-pack inside a longer word", "x-packy", true},
+        {"upper case is another word", "-PACK", false},
+        {"absent", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        SingletoneBase::DestroyAll();
+        headless::Reset();
+        RemoveArchives();
+        fs::remove_all(userFolder / "Brightfen Studio");
+        headless::PostMessage(msg::SysKeyDown, vk::F4, kAltHeldBit);
+
+        EXPECT_EQ(Run(c.commandLine), 0);
+        EXPECT_EQ(ArchivesWritten(), c.packRoad);
+        EXPECT_EQ(SettingsWritten(), !c.packRoad);
+        EXPECT_EQ(headless::PendingMessages(), c.packRoad ? 1u : 0u);
+    }
+}
+
+TEST_F(ProgramTest, ASecondInstanceEndsWithStatusOneAndNoWindow) {
+    InstanceLock running;
+    ASSERT_TRUE(running.Acquire("Zorvatine Relicsmy_project"));
+    EXPECT_EQ(Run(""), 1);
+    EXPECT_TRUE(headless::Windows().empty());
+    EXPECT_FALSE(SettingsWritten());
+}
+
+TEST_F(ProgramTest, TheWindowIsTitledForTheGame) {
+    headless::PostMessage(msg::SysKeyDown, vk::F4, kAltHeldBit);
+    EXPECT_EQ(Run(""), 0);
+    ASSERT_EQ(headless::Windows().size(), 1u);
+    EXPECT_EQ(headless::Windows().front().title, "Zorvatine Relics");
+    EXPECT_EQ(headless::Windows().front().className, "Zorvatine Relics");
+    EXPECT_FALSE(headless::Windows().front().destroyed);
+}
