@@ -10,7 +10,6 @@
 #include "resources/cDataResource.h"
 #include "resources/cResourceManager.h"
 #include <benchmark/benchmark.h>
-#include <zlib.h>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -18,19 +17,22 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
+#include <zlib.h>
 
 namespace {
 
-constexpr int      kEntries   = 64;
+constexpr int kEntries = 64;
 constexpr uint32_t kEntrySize = 256 * 1024;
 
 // Text-like bytes, as layouts and tables are: words from a small vocabulary.
 std::string MakeEntry(uint32_t seed) {
-    static const char* const kWords[] = {"<window ", "name=\"", "button", "\" ", "x=\"", "120", "y=\"", "64",
-                                         "/>\n",      "text_",  "chip",   "cell", "_main", "0.75", "shader", "font"};
+    static const char* const kWords[] = {"<window ", "name=\"", "button", "\" ",   "x=\"", "120",
+                                         "y=\"",     "64",      "/>\n",   "text_", "chip", "cell",
+                                         "_main",    "0.75",    "shader", "font"};
     std::mt19937 random(seed);
-    std::string  bytes;
-    while (bytes.size() < kEntrySize) bytes += kWords[random() % 16];
+    std::string bytes;
+    while (bytes.size() < kEntrySize)
+        bytes += kWords[random() % 16];
     bytes.resize(kEntrySize);
     return bytes;
 }
@@ -74,7 +76,7 @@ public:
     Fixture& operator=(const Fixture&) = delete;
 
     std::vector<cDataResource*> m_resources;
-    std::vector<std::string>    m_stored; // size prefix and zlib stream, per entry
+    std::vector<std::string> m_stored; // size prefix and zlib stream, per entry
 
 private:
     std::filesystem::path m_folder;
@@ -87,7 +89,7 @@ Fixture& GetFixture() {
 
 void BM_LoadArchiveEntries(benchmark::State& state) {
     Fixture& fixture = GetFixture();
-    int64_t  bytes   = 0;
+    int64_t bytes = 0;
     for (auto _ : state) {
         for (cDataResource* resource : fixture.m_resources) {
             resource->AddRef(); // loads: window read, "Zlib" decode, copy into the resource
@@ -101,13 +103,14 @@ void BM_LoadArchiveEntries(benchmark::State& state) {
 BENCHMARK(BM_LoadArchiveEntries)->Unit(benchmark::kMillisecond);
 
 void BM_PlainUncompress(benchmark::State& state) {
-    Fixture&             fixture = GetFixture();
+    Fixture& fixture = GetFixture();
     std::vector<uint8_t> out(kEntrySize);
-    int64_t              bytes = 0;
+    int64_t bytes = 0;
     for (auto _ : state) {
         for (const std::string& stored : fixture.m_stored) {
             uLongf size = kEntrySize;
-            uncompress(out.data(), &size, reinterpret_cast<const Bytef*>(stored.data()) + 4, stored.size() - 4);
+            uncompress(out.data(), &size, reinterpret_cast<const Bytef*>(stored.data()) + 4,
+                       stored.size() - 4);
             bytes += static_cast<int64_t>(size);
             benchmark::DoNotOptimize(out.data());
         }

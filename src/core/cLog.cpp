@@ -1,4 +1,5 @@
 #include "core/cLog.h"
+#include "core/CrashHandler.h"
 #include "core/Directory.h"
 #include "core/cConfig.h"
 #include "core/cFileStream.h"
@@ -118,9 +119,14 @@ void cLog::Init() {
     m_stream.reset();
     // Made whether the log is on or not: the settings are saved into it too.
     CreateDirectoryRecursive(folder);
-    if (!m_fileLogging) return;
+    // The crash handler keeps copies: after a fault it cannot ask the settings.
+    if (!m_fileLogging) {
+        SetCrashLogFiles(folder, std::string());
+        return;
+    }
 
     m_filePath = folder + "\\" + m_shortName + ".txt";
+    SetCrashLogFiles(folder, m_filePath);
     OpenForAppend();
     if (m_stream) {
         m_stream->SetSize(0);

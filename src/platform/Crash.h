@@ -19,7 +19,7 @@ namespace platform {
 struct CrashRegisters {
     uint64_t rax = 0, rbx = 0, rcx = 0, rdx = 0, rsi = 0, rdi = 0, rbp = 0, rsp = 0;
     uint64_t r8 = 0, r9 = 0, r10 = 0, r11 = 0, r12 = 0, r13 = 0, r14 = 0, r15 = 0;
-    uint64_t rip   = 0;
+    uint64_t rip = 0;
     uint32_t flags = 0;
     uint32_t mxcsr = 0;
     uint16_t cs = 0, ds = 0, es = 0, fs = 0, gs = 0, ss = 0;
@@ -28,22 +28,22 @@ struct CrashRegisters {
 // One step of the stack walk: frame 0 is the faulting instruction, every later
 // one a return address.
 struct CrashFrame {
-    uint64_t pc  = 0;
+    uint64_t pc = 0;
     uint64_t cfa = 0; // the stack pointer before the call into this frame: where its stack arguments lie
 };
 
 struct CrashContext {
-    int         signal        = 0;
-    int         code          = 0;     // the signal's si_code; 0 or less when it was sent, not raised by a fault
-    uint64_t    dataAddress   = 0;     // the address that could not be accessed, as the kernel reports it
-    bool        stackOverflow = false; // a fault just below the stack pointer
+    int signal = 0;
+    int code = 0;               // the signal's si_code; 0 or less when it was sent, not raised by a fault
+    uint64_t dataAddress = 0;   // the address that could not be accessed, as the kernel reports it
+    bool stackOverflow = false; // a fault just below the stack pointer
     const char* exceptionText = nullptr; // an uncaught C++ exception: its text (may be empty)
-    uint32_t    processId     = 0;
-    uint64_t    threadId      = 0;
-    CrashRegisters    registers;
-    const uint8_t*    floatState = nullptr; // the 512-byte FXSAVE image, when the kernel gave one
-    const CrashFrame* frames     = nullptr;
-    size_t            frameCount = 0;
+    uint32_t processId = 0;
+    uint64_t threadId = 0;
+    CrashRegisters registers;
+    const uint8_t* floatState = nullptr; // the 512-byte FXSAVE image, when the kernel gave one
+    const CrashFrame* frames = nullptr;
+    size_t frameCount = 0;
 };
 
 // Result 1: the crash is handled and the process ends with the fault's usual
@@ -68,21 +68,21 @@ class CrashSignalStack {
 public:
     CrashSignalStack();
     ~CrashSignalStack();
-    CrashSignalStack(const CrashSignalStack&)            = delete;
+    CrashSignalStack(const CrashSignalStack&) = delete;
     CrashSignalStack& operator=(const CrashSignalStack&) = delete;
 
 private:
-    void*  m_memory = nullptr; // null when the thread kept a stack it had
-    size_t m_size   = 0;
+    void* m_memory = nullptr; // null when the thread kept a stack it had
+    size_t m_size = 0;
 };
 
 struct CrashModule {
-    uint64_t       base = 0; // where the first byte of the file is mapped
-    uint64_t       size = 0;
-    uint64_t       bias = 0; // run-time address minus the address the file was linked for
-    const char*    path = nullptr; // full file name
-    const uint8_t* buildId     = nullptr;
-    uint32_t       buildIdSize = 0;
+    uint64_t base = 0; // where the first byte of the file is mapped
+    uint64_t size = 0;
+    uint64_t bias = 0;          // run-time address minus the address the file was linked for
+    const char* path = nullptr; // full file name
+    const uint8_t* buildId = nullptr;
+    uint32_t buildIdSize = 0;
 };
 
 // Reads the loaded modules, in address order, into reserved memory (valid
@@ -97,8 +97,8 @@ bool EnumProcessModuleList(size_t capacity, const CrashModule** modules, size_t*
 size_t GetModuleBaseNameOf(const CrashModule& module, char* buffer, size_t size);
 
 struct CrashSymbol {
-    const char* name  = nullptr; // demangled where the name is understood
-    uint64_t    start = 0;       // address of the function's first byte
+    const char* name = nullptr; // demangled where the name is understood
+    uint64_t start = 0;         // address of the function's first byte
 };
 // The function that holds the address, from the module's symbol table (or the
 // one in the symbol folder). The name lives until the next call.
@@ -117,7 +117,7 @@ class CrashFile {
 public:
     CrashFile() = default;
     ~CrashFile() { Close(); }
-    CrashFile(const CrashFile&)            = delete;
+    CrashFile(const CrashFile&) = delete;
     CrashFile& operator=(const CrashFile&) = delete;
 
     // Replaces an existing file; readable by its owner only (it holds memory).
@@ -148,7 +148,7 @@ struct CrashTime {
 // The local time, from the clock and the zone offset taken when the filter
 // was installed or last refreshed (the zone rules cannot be read in a handler).
 [[nodiscard]] CrashTime GetCrashLocalTime();
-void                    RefreshCrashLocalTimeOffset();
+void RefreshCrashLocalTimeOffset();
 
 // One debugger-output line (stderr) in a single write.
 void WriteCrashDebugLine(std::string_view text);

@@ -8,28 +8,28 @@ namespace platform::crash {
 
 // One line of /proc/self/maps.
 struct MapRegion {
-    uint64_t    start  = 0;
-    uint64_t    end    = 0;
-    uint64_t    offset = 0; // in the mapped file
-    const char* path   = nullptr; // "" for anonymous memory
-    bool        readable = false, writable = false, executable = false;
+    uint64_t start = 0;
+    uint64_t end = 0;
+    uint64_t offset = 0;        // in the mapped file
+    const char* path = nullptr; // "" for anonymous memory
+    bool readable = false, writable = false, executable = false;
 };
 
 // A part of a module that the minidump copies: its writable segments (data and bss).
 struct DataSegment {
     uint64_t start = 0;
-    uint64_t size  = 0;
+    uint64_t size = 0;
 };
 
-constexpr size_t kMaxModules          = 1024;
+constexpr size_t kMaxModules = 1024;
 constexpr size_t kMaxSegmentsOfModule = 4;
 
 // Reads /proc/self/maps into reserved memory and builds the module list from
 // it. False when the map cannot be read (the lists are then empty); a map too
 // large for the reserved memory leaves what fitted and ProcessMapComplete false.
 bool ReadProcessMap();
-[[nodiscard]] bool             ProcessMapRead();
-[[nodiscard]] bool             ProcessMapComplete();
+[[nodiscard]] bool ProcessMapRead();
+[[nodiscard]] bool ProcessMapComplete();
 [[nodiscard]] const MapRegion* Regions(size_t& count);
 [[nodiscard]] const CrashModule* Modules(size_t& count);
 // The writable segments of module i of Modules().

@@ -17,45 +17,66 @@
 namespace platform {
 namespace {
 
-constexpr uint32_t kSignature      = 0x504D444D; // "MDMP"
-constexpr uint32_t kVersion        = 0xA793;
-constexpr uint32_t kThreadList     = 3;
-constexpr uint32_t kModuleList     = 4;
-constexpr uint32_t kMemoryList     = 5;
-constexpr uint32_t kException      = 6;
-constexpr uint32_t kSystemInfo     = 7;
-constexpr uint32_t kMiscInfo       = 15;
-constexpr uint32_t kLinuxMaps      = 0x47670009;
-constexpr uint32_t kStreamCount    = 7;
-constexpr uint32_t kHeaderSize     = 32;
-constexpr uint32_t kDirectorySize  = 12;
-constexpr uint32_t kContextSize    = 1232; // the AMD64 CONTEXT
-constexpr uint32_t kModuleSize     = 108;
-constexpr uint32_t kThreadSize     = 48;
+constexpr uint32_t kSignature = 0x504D444D; // "MDMP"
+constexpr uint32_t kVersion = 0xA793;
+constexpr uint32_t kThreadList = 3;
+constexpr uint32_t kModuleList = 4;
+constexpr uint32_t kMemoryList = 5;
+constexpr uint32_t kException = 6;
+constexpr uint32_t kSystemInfo = 7;
+constexpr uint32_t kMiscInfo = 15;
+constexpr uint32_t kLinuxMaps = 0x47670009;
+constexpr uint32_t kStreamCount = 7;
+constexpr uint32_t kHeaderSize = 32;
+constexpr uint32_t kDirectorySize = 12;
+constexpr uint32_t kContextSize = 1232; // the AMD64 CONTEXT
+constexpr uint32_t kModuleSize = 108;
+constexpr uint32_t kThreadSize = 48;
 constexpr uint16_t kArchitectureAmd64 = 9;
-constexpr uint32_t kPlatformLinux  = 0x8201;
-constexpr uint32_t kContextFlags   = 0x0010000F; // AMD64: control, integer, segments, floating point
+constexpr uint32_t kPlatformLinux = 0x8201;
+constexpr uint32_t kContextFlags = 0x0010000F;     // AMD64: control, integer, segments, floating point
 constexpr uint32_t kBuildIdSignature = 0x4270454C; // "BpEL"
-constexpr uint64_t kRedZone        = 128;   // below the stack pointer, still the frame's own
-constexpr uint64_t kMaxStack       = 512 * 1024;
-constexpr uint64_t kMaxDataTotal   = 64 * 1024 * 1024;
-constexpr size_t   kMaxRanges      = 1 + crash::kMaxModules * crash::kMaxSegmentsOfModule;
+constexpr uint64_t kRedZone = 128;                 // below the stack pointer, still the frame's own
+constexpr uint64_t kMaxStack = 512 * 1024;
+constexpr uint64_t kMaxDataTotal = 64 * 1024 * 1024;
+constexpr size_t kMaxRanges = 1 + crash::kMaxModules * crash::kMaxSegmentsOfModule;
 
 struct Location {
     uint32_t size = 0;
-    uint32_t rva  = 0;
+    uint32_t rva = 0;
 };
 
 struct MemoryRange {
     uint64_t start = 0;
-    uint64_t size  = 0;
-    uint32_t rva   = 0;
+    uint64_t size = 0;
+    uint32_t rva = 0;
 };
 
-Location    s_moduleNames[crash::kMaxModules];
-Location    s_moduleRecords[crash::kMaxModules];
+Location s_moduleNames[crash::kMaxModules];
+Location s_moduleRecords[crash::kMaxModules];
 MemoryRange s_ranges[kMaxRanges];
-char        s_mapCopy[16384];
+char s_mapCopy[16384];
+
+// One code point from UTF-8, advancing the pointer past it.
+uint32_t DecodeUtf8(const char*& p) {
+    const uint8_t lead = static_cast<uint8_t>(*p);
+    int length = 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4;
+    uint32_t code = lead & (0xFFu >> (length + 1));
+    for (int i = 1; i < length; ++i) {
+        const uint8_t next = static_cast<uint8_t>(p[i]); // a terminator ends the sequence here
+        if ((next & 0xC0) != 0x80) length = 1;
+        code = code << 6 | (next & 0x3Fu);
+    }
+    if (length == 1) code = lead;
+    p += length;
+    return code;
+}
 
 // Sequential little-endian output through a small buffer, every field written
 // by its width.
@@ -69,31 +90,44 @@ public:
         Byte(static_cast<uint8_t>(value >> 8));
     }
     void U32(uint32_t value) {
-        for (int shift = 0; shift < 32; shift += 8) Byte(static_cast<uint8_t>(value >> shift));
+        for (int shift = 0; shift < 32; shift += 8)
+            Byte(static_cast<uint8_t>(value >> shift));
     }
     void U64(uint64_t value) {
-        for (int shift = 0; shift < 64; shift += 8) Byte(static_cast<uint8_t>(value >> shift));
+        for (int shift = 0; shift < 64; shift += 8)
+            Byte(static_cast<uint8_t>(value >> shift));
     }
     void Bytes(const void* data, size_t size) {
         const uint8_t* from = static_cast<const uint8_t*>(data);
-        for (size_t i = 0; i < size; ++i) Byte(from[i]);
+        for (size_t i = 0; i < size; ++i)
+            Byte(from[i]);
     }
     void Zeros(size_t count) {
-        for (size_t i = 0; i < count; ++i) Byte(0);
+        for (size_t i = 0; i < count; ++i)
+            Byte(0);
     }
     void Align(uint32_t alignment) {
-        while (Position() % alignment != 0) Byte(0);
+        while (Position() % alignment != 0)
+            Byte(0);
     }
     // A MINIDUMP_STRING: its length in bytes, the UTF-16 text and a terminator.
+    // A byte that does not start a valid UTF-8 sequence stands for itself.
     Location String(const char* text) {
         Align(4);
-        const uint32_t rva   = Position();
-        uint32_t       units = 0;
-        for (const char* p = text; *p != '\0'; ++p) ++units;
+        const uint32_t rva = Position();
+        uint32_t units = 0;
+        for (const char* p = text; *p != '\0';)
+            units += DecodeUtf8(p) > 0xFFFF ? 2u : 1u;
         U32(units * 2);
-        // The bytes of a path as Latin-1 code units: a path is not reliably UTF-8
-        // and a debugger matches it byte for byte only when it is plain ASCII anyway.
-        for (const char* p = text; *p != '\0'; ++p) U16(static_cast<uint8_t>(*p));
+        for (const char* p = text; *p != '\0';) {
+            const uint32_t code = DecodeUtf8(p);
+            if (code > 0xFFFF) {
+                U16(static_cast<uint16_t>(0xD800 + ((code - 0x10000) >> 10)));
+                U16(static_cast<uint16_t>(0xDC00 + ((code - 0x10000) & 0x3FF)));
+            } else {
+                U16(static_cast<uint16_t>(code));
+            }
+        }
         U16(0);
         return {units * 2 + 6, rva};
     }
@@ -109,7 +143,7 @@ public:
         return !m_failed;
     }
     [[nodiscard]] uint32_t Position() const { return static_cast<uint32_t>(m_position); }
-    [[nodiscard]] bool     Failed() const { return m_failed; }
+    [[nodiscard]] bool Failed() const { return m_failed; }
 
 private:
     void Byte(uint8_t value) {
@@ -119,10 +153,10 @@ private:
     }
 
     CrashFile& m_file;
-    uint8_t    m_buffer[8192];
-    size_t     m_used     = 0;
-    uint64_t   m_position = 0;
-    bool       m_failed   = false;
+    uint8_t m_buffer[8192];
+    size_t m_used = 0;
+    uint64_t m_position = 0;
+    bool m_failed = false;
 };
 
 void WriteContext(DumpWriter& out, const CrashContext& crash) {
@@ -138,8 +172,8 @@ void WriteContext(DumpWriter& out, const CrashContext& crash) {
     out.U16(r.ss);
     out.U32(r.flags);
     out.Zeros(6 * 8); // Dr0 .. Dr3, Dr6, Dr7
-    for (const uint64_t value : {r.rax, r.rcx, r.rdx, r.rbx, r.rsp, r.rbp, r.rsi, r.rdi, r.r8, r.r9, r.r10, r.r11,
-                                 r.r12, r.r13, r.r14, r.r15})
+    for (const uint64_t value : {r.rax, r.rcx, r.rdx, r.rbx, r.rsp, r.rbp, r.rsi, r.rdi, r.r8, r.r9, r.r10,
+                                 r.r11, r.r12, r.r13, r.r14, r.r15})
         out.U64(value);
     out.U64(r.rip);
     if (crash.floatState != nullptr)
@@ -161,25 +195,28 @@ void WriteSystemInfo(DumpWriter& out, Location version) {
     uint32_t versionInformation = 0, features = 0, extended = 0;
     if (__get_cpuid(1, &eax, &ebx, &ecx, &edx) != 0) {
         versionInformation = eax;
-        features           = edx;
+        features = edx;
     }
     if (__get_cpuid(0x80000001, &eax, &ebx, &ecx, &edx) != 0) extended = ecx;
     const uint32_t family = (versionInformation >> 8) & 0xF;
-    const uint32_t model  = (versionInformation >> 4) & 0xF;
-    const uint32_t step   = versionInformation & 0xF;
+    const uint32_t model = (versionInformation >> 4) & 0xF;
+    const uint32_t step = versionInformation & 0xF;
 
     cpu_set_t cpus;
     CPU_ZERO(&cpus);
     const int processors = syscall(SYS_sched_getaffinity, 0, sizeof cpus, &cpus) > 0 ? CPU_COUNT(&cpus) : 1;
 
-    uint32_t    release[3] = {};
-    utsname     system{};
+    uint32_t release[3] = {};
+    utsname system{};
     if (uname(&system) == 0) {
         const char* p = system.release;
         for (int part = 0; part < 3 && *p != '\0'; ++part) {
-            while (*p >= '0' && *p <= '9') release[part] = release[part] * 10 + static_cast<uint32_t>(*p++ - '0');
-            if (*p == '.') ++p;
-            else break;
+            while (*p >= '0' && *p <= '9')
+                release[part] = release[part] * 10 + static_cast<uint32_t>(*p++ - '0');
+            if (*p == '.')
+                ++p;
+            else
+                break;
         }
     }
 
@@ -206,13 +243,14 @@ void WriteSystemInfo(DumpWriter& out, Location version) {
 // The CSD version text: what uname says of the system.
 Location WriteSystemText(DumpWriter& out) {
     static char text[512];
-    utsname     system{};
+    utsname system{};
     text[0] = '\0';
     if (uname(&system) == 0) {
-        size_t      at      = 0;
+        size_t at = 0;
         const char* parts[] = {system.sysname, " ", system.release, " ", system.version, " ", system.machine};
         for (const char* part : parts)
-            for (const char* p = part; *p != '\0' && at + 1 < sizeof text; ++p) text[at++] = *p;
+            for (const char* p = part; *p != '\0' && at + 1 < sizeof text; ++p)
+                text[at++] = *p;
         text[at] = '\0';
     }
     return out.String(text);
@@ -222,15 +260,15 @@ Location WriteSystemText(DumpWriter& out) {
 
 bool WriteMinidump(CrashFile& file, const CrashContext& crash) {
     if (!file.IsOpen()) return false;
-    const CrashModule* modules     = nullptr;
-    size_t             moduleCount = 0;
+    const CrashModule* modules = nullptr;
+    size_t moduleCount = 0;
     EnumProcessModuleList(crash::kMaxModules, &modules, &moduleCount); // none: the dump goes on without
 
     DumpWriter out(file);
     out.Zeros(kHeaderSize + kStreamCount * kDirectorySize); // written last
 
     Location directory[kStreamCount];
-    uint32_t streamTypes[kStreamCount] = {kSystemInfo, kMiscInfo,  kException, kThreadList,
+    uint32_t streamTypes[kStreamCount] = {kSystemInfo, kMiscInfo,   kException, kThreadList,
                                           kModuleList, kMemoryList, kLinuxMaps};
 
     const Location systemText = WriteSystemText(out);
@@ -265,9 +303,9 @@ bool WriteMinidump(CrashFile& file, const CrashContext& crash) {
 
     // The memory: the faulting thread's stack from just below its stack
     // pointer, then the modules' writable segments (their global data).
-    size_t   rangeCount = 0;
+    size_t rangeCount = 0;
     uint64_t stackStart = 0, stackSize = 0;
-    const uint64_t sp   = crash.registers.rsp > kRedZone ? crash.registers.rsp - kRedZone : 0;
+    const uint64_t sp = crash.registers.rsp > kRedZone ? crash.registers.rsp - kRedZone : 0;
     crash::FindReadableRange(sp, kMaxStack, kMaxStack, stackStart, stackSize);
     if (stackSize > 0) {
         s_ranges[rangeCount++] = {stackStart, stackSize, out.Position()};
@@ -275,7 +313,7 @@ bool WriteMinidump(CrashFile& file, const CrashContext& crash) {
     }
     uint64_t dataTotal = 0;
     for (size_t m = 0; m < moduleCount; ++m) {
-        size_t                    count    = 0;
+        size_t count = 0;
         const crash::DataSegment* segments = crash::DataSegmentsOf(m, count);
         for (size_t s = 0; s < count && rangeCount < kMaxRanges; ++s) {
             if (dataTotal + segments[s].size > kMaxDataTotal) continue;
@@ -294,9 +332,9 @@ bool WriteMinidump(CrashFile& file, const CrashContext& crash) {
     directory[3] = {4 + kThreadSize, out.Position()};
     out.U32(1);
     out.U32(static_cast<uint32_t>(crash.threadId));
-    out.U32(0); // suspend count
-    out.U32(0); // priority class
-    out.U32(0); // priority
+    out.U32(0);               // suspend count
+    out.U32(0);               // priority class
+    out.U32(0);               // priority
     uint64_t threadBlock = 0; // the thread pointer, where Linux keeps the thread's own data
     syscall(SYS_arch_prctl, 0x1003 /* ARCH_GET_FS */, &threadBlock);
     out.U64(threadBlock);
@@ -346,7 +384,7 @@ bool WriteMinidump(CrashFile& file, const CrashContext& crash) {
     // The memory map as the kernel gave it, which a debugger reads to tell a
     // module from a file that is only mapped for reading.
     const uint32_t mapStart = out.Position();
-    const int      maps     = open("/proc/self/maps", O_RDONLY | O_CLOEXEC);
+    const int maps = open("/proc/self/maps", O_RDONLY | O_CLOEXEC);
     if (maps >= 0) {
         for (;;) {
             const ssize_t got = read(maps, s_mapCopy, sizeof s_mapCopy);
@@ -360,8 +398,9 @@ bool WriteMinidump(CrashFile& file, const CrashContext& crash) {
     if (!out.Flush()) return false;
 
     uint8_t head[kHeaderSize + kStreamCount * kDirectorySize];
-    auto    put32 = [&head](size_t at, uint32_t value) {
-        for (int i = 0; i < 4; ++i) head[at + static_cast<size_t>(i)] = static_cast<uint8_t>(value >> (8 * i));
+    auto put32 = [&head](size_t at, uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            head[at + static_cast<size_t>(i)] = static_cast<uint8_t>(value >> (8 * i));
     };
     const uint64_t stamp = static_cast<uint64_t>(time(nullptr));
     put32(0, kSignature);

@@ -13,31 +13,33 @@
 namespace platform::crash {
 namespace {
 
-constexpr size_t kMaxRegions   = 8192;
+constexpr size_t kMaxRegions = 8192;
 constexpr size_t kPathPoolSize = 256 * 1024;
-constexpr size_t kMaxLine      = 4096 + 256;
-constexpr size_t kMaxBuildId   = 64;
+constexpr size_t kMaxLine = 4096 + 256;
+constexpr size_t kMaxBuildId = 64;
 constexpr size_t kMaxProgramHeaders = 64;
 // Larger writable segments (a big static pool) are left out of the dump.
 constexpr uint64_t kMaxDataSegment = 32 * 1024 * 1024;
 
 MapRegion s_regions[kMaxRegions];
-size_t    s_regionCount = 0;
-char      s_pathPool[kPathPoolSize];
-size_t    s_pathPoolUsed = 0;
-bool      s_mapRead      = false;
-bool      s_mapComplete  = false; // every line fitted
+size_t s_regionCount = 0;
+char s_pathPool[kPathPoolSize];
+size_t s_pathPoolUsed = 0;
+bool s_mapRead = false;
+bool s_mapComplete = false; // every line fitted
 
 CrashModule s_modules[kMaxModules];
-uint8_t     s_buildIds[kMaxModules][kMaxBuildId];
+uint8_t s_buildIds[kMaxModules][kMaxBuildId];
 DataSegment s_segments[kMaxModules][kMaxSegmentsOfModule];
-size_t      s_segmentCounts[kMaxModules];
-size_t      s_moduleCount = 0;
+size_t s_segmentCounts[kMaxModules];
+size_t s_moduleCount = 0;
 
 char s_readBuffer[16384];
 char s_line[kMaxLine];
 
-bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool IsHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
 
 uint64_t HexValue(char c) {
     if (c >= '0' && c <= '9') return static_cast<uint64_t>(c - '0');
@@ -48,13 +50,16 @@ uint64_t HexValue(char c) {
 bool ParseHex(const char*& p, const char* end, uint64_t& value) {
     value = 0;
     const char* first = p;
-    while (p < end && IsHexDigit(*p)) value = (value << 4) | HexValue(*p++);
+    while (p < end && IsHexDigit(*p))
+        value = (value << 4) | HexValue(*p++);
     return p != first;
 }
 
 void SkipField(const char*& p, const char* end) {
-    while (p < end && *p != ' ') ++p;
-    while (p < end && *p == ' ') ++p;
+    while (p < end && *p != ' ')
+        ++p;
+    while (p < end && *p == ' ')
+        ++p;
 }
 
 const char* StorePath(const char* path, size_t length) {
@@ -74,14 +79,14 @@ const char* StorePath(const char* path, size_t length) {
 // "start-end perms offset dev inode path"
 bool ParseLine(const char* line, size_t length) {
     if (s_regionCount == kMaxRegions) return false;
-    const char* p   = line;
+    const char* p = line;
     const char* end = line + length;
-    MapRegion   region;
+    MapRegion region;
     if (!ParseHex(p, end, region.start) || p == end || *p++ != '-') return true;
     if (!ParseHex(p, end, region.end) || p == end || *p++ != ' ') return true;
     if (end - p < 4) return true;
-    region.readable   = p[0] == 'r';
-    region.writable   = p[1] == 'w';
+    region.readable = p[0] == 'r';
+    region.writable = p[1] == 'w';
     region.executable = p[2] == 'x';
     SkipField(p, end);
     if (!ParseHex(p, end, region.offset)) return true;
@@ -110,8 +115,8 @@ bool IsReadable(uint64_t address, uint64_t size) {
     if (size == 0) return true;
     if (address + size < address) return false;
     const MapRegion* region = RegionHolding(address);
-    const MapRegion* last   = s_regions + s_regionCount;
-    uint64_t         until  = address;
+    const MapRegion* last = s_regions + s_regionCount;
+    uint64_t until = address;
     while (region != nullptr && region < last && region->readable && region->start <= until) {
         until = region->end;
         if (until >= address + size) return true;
@@ -123,10 +128,11 @@ bool IsReadable(uint64_t address, uint64_t size) {
 // Reads memory byte by byte through volatile loads that no sanitizer checks:
 // the words above a stack pointer lie in a sanitizer's redzones as often as not.
 __attribute__((no_sanitize("address", "undefined"))) void CopyMemory(uint64_t address, void* buffer,
-                                                                      size_t size) {
+                                                                     size_t size) {
     const volatile uint8_t* from = reinterpret_cast<const volatile uint8_t*>(address);
-    uint8_t*                to   = static_cast<uint8_t*>(buffer);
-    for (size_t i = 0; i < size; ++i) to[i] = from[i];
+    uint8_t* to = static_cast<uint8_t*>(buffer);
+    for (size_t i = 0; i < size; ++i)
+        to[i] = from[i];
 }
 
 void ReadBuildId(size_t index, uint64_t noteAddress, uint64_t noteSize) {
@@ -146,7 +152,7 @@ void ReadBuildId(size_t index, uint64_t noteAddress, uint64_t noteSize) {
         if (type == NT_GNU_BUILD_ID && nameSize == 4 && std::memcmp(notes + name, "GNU", 4) == 0 &&
             descSize > 0 && descSize <= kMaxBuildId) {
             std::memcpy(s_buildIds[index], notes + desc, descSize);
-            s_modules[index].buildId     = s_buildIds[index];
+            s_modules[index].buildId = s_buildIds[index];
             s_modules[index].buildIdSize = descSize;
             return;
         }
@@ -157,7 +163,8 @@ void ReadBuildId(size_t index, uint64_t noteAddress, uint64_t noteSize) {
 bool HasCodeWithin(const char* path, uint64_t start, uint64_t end) {
     for (size_t i = 0; i < s_regionCount; ++i) {
         const MapRegion& region = s_regions[i];
-        if (region.start >= start && region.start < end && region.executable && std::strcmp(region.path, path) == 0)
+        if (region.start >= start && region.start < end && region.executable &&
+            std::strcmp(region.path, path) == 0)
             return true;
     }
     return false;
@@ -170,7 +177,8 @@ void AddModuleAt(const MapRegion& first) {
     Elf64_Ehdr header;
     if (!ReadCrashMemory(first.start, &header, sizeof header)) return;
     if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_ident[EI_CLASS] != ELFCLASS64) return;
-    if (header.e_phentsize != sizeof(Elf64_Phdr) || header.e_phnum == 0 || header.e_phnum > kMaxProgramHeaders)
+    if (header.e_phentsize != sizeof(Elf64_Phdr) || header.e_phnum == 0 ||
+        header.e_phnum > kMaxProgramHeaders)
         return;
     Elf64_Phdr segments[kMaxProgramHeaders];
     if (!ReadCrashMemory(first.start + header.e_phoff, segments, header.e_phnum * sizeof(Elf64_Phdr))) return;
@@ -180,26 +188,26 @@ void AddModuleAt(const MapRegion& first) {
         if (segments[i].p_type == PT_LOAD) firstLoad = &segments[i];
     if (firstLoad == nullptr) return;
     const uint64_t bias = first.start - (firstLoad->p_vaddr - firstLoad->p_offset);
-    uint64_t       end  = first.end;
+    uint64_t end = first.end;
     for (size_t i = 0; i < header.e_phnum; ++i)
         if (segments[i].p_type == PT_LOAD && bias + segments[i].p_vaddr + segments[i].p_memsz > end)
             end = bias + segments[i].p_vaddr + segments[i].p_memsz;
     if (!HasCodeWithin(first.path, first.start, end)) return;
 
-    const size_t index      = s_moduleCount++;
-    CrashModule& module     = s_modules[index];
-    module                  = CrashModule{};
-    module.base             = first.start;
-    module.size             = end - first.start;
-    module.bias             = bias;
-    module.path             = first.path;
-    s_segmentCounts[index]  = 0;
+    const size_t index = s_moduleCount++;
+    CrashModule& module = s_modules[index];
+    module = CrashModule{};
+    module.base = first.start;
+    module.size = end - first.start;
+    module.bias = bias;
+    module.path = first.path;
+    s_segmentCounts[index] = 0;
     for (size_t i = 0; i < header.e_phnum; ++i) {
         const Elf64_Phdr& segment = segments[i];
         if (segment.p_type == PT_NOTE && module.buildId == nullptr)
             ReadBuildId(index, bias + segment.p_vaddr, segment.p_filesz);
-        if (segment.p_type == PT_LOAD && (segment.p_flags & PF_W) != 0 && segment.p_memsz <= kMaxDataSegment &&
-            s_segmentCounts[index] < kMaxSegmentsOfModule)
+        if (segment.p_type == PT_LOAD && (segment.p_flags & PF_W) != 0 &&
+            segment.p_memsz <= kMaxDataSegment && s_segmentCounts[index] < kMaxSegmentsOfModule)
             s_segments[index][s_segmentCounts[index]++] = {bias + segment.p_vaddr, segment.p_memsz};
     }
 }
@@ -215,14 +223,14 @@ void BuildModules() {
 } // namespace
 
 bool ReadProcessMap() {
-    s_mapComplete  = false;
-    s_regionCount  = 0;
+    s_mapComplete = false;
+    s_regionCount = 0;
     s_pathPoolUsed = 0;
-    s_moduleCount  = 0;
-    s_mapRead      = true;
+    s_moduleCount = 0;
+    s_mapRead = true;
     const int descriptor = open("/proc/self/maps", O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) return false;
-    bool   fitted     = true;
+    bool fitted = true;
     size_t lineLength = 0;
     for (;;) {
         const ssize_t got = read(descriptor, s_readBuffer, sizeof s_readBuffer);
@@ -245,9 +253,13 @@ bool ReadProcessMap() {
     return true;
 }
 
-bool ProcessMapRead() { return s_mapRead; }
+bool ProcessMapRead() {
+    return s_mapRead;
+}
 
-bool ProcessMapComplete() { return s_mapComplete; }
+bool ProcessMapComplete() {
+    return s_mapComplete;
+}
 
 const MapRegion* Regions(size_t& count) {
     count = s_regionCount;
@@ -281,13 +293,17 @@ bool FindReadableRange(uint64_t address, uint64_t maxSize, uint64_t searchAbove,
     return false;
 }
 
-long RawWrite(int descriptor, const void* data, size_t size) { return syscall(SYS_write, descriptor, data, size); }
+long RawWrite(int descriptor, const void* data, size_t size) {
+    return syscall(SYS_write, descriptor, data, size);
+}
 
 long RawWriteAt(int descriptor, const void* data, size_t size, uint64_t offset) {
     return syscall(SYS_pwrite64, descriptor, data, size, offset);
 }
 
-uint64_t RawThreadId() { return static_cast<uint64_t>(syscall(SYS_gettid)); }
+uint64_t RawThreadId() {
+    return static_cast<uint64_t>(syscall(SYS_gettid));
+}
 
 } // namespace platform::crash
 
@@ -304,7 +320,7 @@ bool EnumProcessModuleList(size_t capacity, const CrashModule** modules, size_t*
         return false;
     }
     size_t found = 0;
-    *modules     = crash::Modules(found);
+    *modules = crash::Modules(found);
     if (found == 0) {
         *count = 0;
         SetLastError(EIO);
@@ -321,7 +337,7 @@ bool EnumProcessModuleList(size_t capacity, const CrashModule** modules, size_t*
 
 const CrashModule* FindCrashModule(uint64_t address) {
     if (!crash::ProcessMapRead()) crash::ReadProcessMap();
-    size_t             count   = 0;
+    size_t count = 0;
     const CrashModule* modules = crash::Modules(count);
     for (size_t i = 0; i < count; ++i)
         if (address >= modules[i].base && address - modules[i].base < modules[i].size) return &modules[i];

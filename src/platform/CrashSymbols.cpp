@@ -11,20 +11,20 @@
 namespace platform {
 namespace {
 
-constexpr size_t kMaxSections     = 512;
+constexpr size_t kMaxSections = 512;
 constexpr size_t kSymbolsPerChunk = 2048;
-constexpr size_t kMaxName         = 1024;
+constexpr size_t kMaxName = 1024;
 
 Elf64_Shdr s_sections[kMaxSections];
-Elf64_Sym  s_symbols[kSymbolsPerChunk];
-char       s_rawName[kMaxName];
-char       s_demangled[kMaxName];
-uint64_t   s_foundSize = 0; // of the function LookUpInFile found last
+Elf64_Sym s_symbols[kSymbolsPerChunk];
+char s_rawName[kMaxName];
+char s_demangled[kMaxName];
+uint64_t s_foundSize = 0; // of the function LookUpInFile found last
 
-uint64_t    s_lastModule = 0; // base of the module of the last function found; 0: none
-uint64_t    s_lastStart  = 0;
-uint64_t    s_lastEnd    = 0;
-const char* s_lastName   = nullptr;
+uint64_t s_lastModule = 0; // base of the module of the last function found; 0: none
+uint64_t s_lastStart = 0;
+uint64_t s_lastEnd = 0;
+const char* s_lastName = nullptr;
 
 // ---------------------------------------------------------------------------
 // Demangling: the name part of the Itanium C++ ABI's mangling, enough for the
@@ -49,11 +49,9 @@ private:
     };
 
     static constexpr size_t kMaxSubstitutions = 128;
-    static constexpr int    kMaxDepth         = 48;
+    static constexpr int kMaxDepth = 48;
 
-    [[nodiscard]] char Peek(size_t ahead = 0) const {
-        return m_p + ahead < m_end ? m_p[ahead] : '\0';
-    }
+    [[nodiscard]] char Peek(size_t ahead = 0) const { return m_p + ahead < m_end ? m_p[ahead] : '\0'; }
     bool Consume(const char* text) {
         const size_t length = std::strlen(text);
         if (static_cast<size_t>(m_end - m_p) < length || std::memcmp(m_p, text, length) != 0) return false;
@@ -95,11 +93,12 @@ private:
     bool NestedName() {
         if (++m_depth > kMaxDepth) return false;
         Consume("N");
-        while (Peek() == 'r' || Peek() == 'V' || Peek() == 'K') ++m_p; // the method's qualifiers
+        while (Peek() == 'r' || Peek() == 'V' || Peek() == 'K')
+            ++m_p; // the method's qualifiers
         if (Peek() == 'R' || Peek() == 'O') ++m_p;
-        const size_t start      = m_length;
-        bool         first      = true;
-        bool         added      = false; // the last component made a candidate
+        const size_t start = m_length;
+        bool first = true;
+        bool added = false; // the last component made a candidate
         while (Peek() != 'E') {
             if (Peek() == '\0') return false;
             if (Peek() == 'I') {
@@ -139,8 +138,8 @@ private:
 
     bool AbiTag() {
         ++m_p;
-        const char* name   = nullptr;
-        size_t      length = 0;
+        const char* name = nullptr;
+        size_t length = 0;
         if (!SourceName(name, length)) return false;
         return Put("[abi:") && Put(name, length) && Put("]");
     }
@@ -153,7 +152,7 @@ private:
             if (value > 4096) return false;
         }
         if (static_cast<size_t>(m_end - m_p) < value) return false;
-        name   = m_p;
+        name = m_p;
         length = value;
         m_p += value;
         return true;
@@ -161,12 +160,13 @@ private:
 
     bool UnqualifiedName() {
         if (Peek() >= '0' && Peek() <= '9') {
-            const char* name   = nullptr;
-            size_t      length = 0;
+            const char* name = nullptr;
+            size_t length = 0;
             if (!SourceName(name, length)) return false;
-            m_lastName       = name;
+            m_lastName = name;
             m_lastNameLength = length;
-            if (length == 12 && std::memcmp(name, "_GLOBAL__N_1", 12) == 0) return Put("(anonymous namespace)");
+            if (length == 12 && std::memcmp(name, "_GLOBAL__N_1", 12) == 0)
+                return Put("(anonymous namespace)");
             return Put(name, length);
         }
         if (Peek() == 'C' && (Peek(1) == '1' || Peek(1) == '2' || Peek(1) == '3')) {
@@ -185,21 +185,23 @@ private:
             const char* code;
             const char* name;
         } kOperators[] = {
-            {"nw", "new"},   {"na", "new[]"}, {"dl", "delete"}, {"da", "delete[]"}, {"ps", "+"},  {"ng", "-"},
-            {"ad", "&"},     {"de", "*"},     {"co", "~"},      {"pl", "+"},        {"mi", "-"},  {"ml", "*"},
-            {"dv", "/"},     {"rm", "%"},     {"an", "&"},      {"or", "|"},        {"eo", "^"},  {"aS", "="},
-            {"pL", "+="},    {"mI", "-="},    {"mL", "*="},     {"dV", "/="},       {"rM", "%="}, {"aN", "&="},
-            {"oR", "|="},    {"eO", "^="},    {"ls", "<<"},     {"rs", ">>"},       {"lS", "<<="}, {"rS", ">>="},
-            {"eq", "=="},    {"ne", "!="},    {"lt", "<"},      {"gt", ">"},        {"le", "<="}, {"ge", ">="},
-            {"ss", "<=>"},   {"nt", "!"},     {"aa", "&&"},     {"oo", "||"},       {"pp", "++"}, {"mm", "--"},
-            {"cm", ","},     {"pm", "->*"},   {"pt", "->"},     {"cl", "()"},       {"ix", "[]"},
+            {"nw", "new"}, {"na", "new[]"}, {"dl", "delete"}, {"da", "delete[]"}, {"ps", "+"},
+            {"ng", "-"},   {"ad", "&"},     {"de", "*"},      {"co", "~"},        {"pl", "+"},
+            {"mi", "-"},   {"ml", "*"},     {"dv", "/"},      {"rm", "%"},        {"an", "&"},
+            {"or", "|"},   {"eo", "^"},     {"aS", "="},      {"pL", "+="},       {"mI", "-="},
+            {"mL", "*="},  {"dV", "/="},    {"rM", "%="},     {"aN", "&="},       {"oR", "|="},
+            {"eO", "^="},  {"ls", "<<"},    {"rs", ">>"},     {"lS", "<<="},      {"rS", ">>="},
+            {"eq", "=="},  {"ne", "!="},    {"lt", "<"},      {"gt", ">"},        {"le", "<="},
+            {"ge", ">="},  {"ss", "<=>"},   {"nt", "!"},      {"aa", "&&"},       {"oo", "||"},
+            {"pp", "++"},  {"mm", "--"},    {"cm", ","},      {"pm", "->*"},      {"pt", "->"},
+            {"cl", "()"},  {"ix", "[]"},
         };
         for (const auto& op : kOperators) {
             if (Peek() == op.code[0] && Peek(1) == op.code[1]) {
                 m_p += 2;
                 m_lastName = nullptr;
                 const char first = op.name[0];
-                const bool word  = first >= 'a' && first <= 'z';
+                const bool word = first >= 'a' && first <= 'z';
                 return Put(word ? "operator " : "operator") && Put(op.name);
             }
         }
@@ -240,7 +242,7 @@ private:
     }
 
     bool SetLastName(const char* name) {
-        m_lastName       = name;
+        m_lastName = name;
         m_lastNameLength = std::strlen(name);
         return true;
     }
@@ -250,9 +252,9 @@ private:
         ++m_p; // 'I'
         if (!Put("<")) return false;
         // A constructor after the arguments repeats the class name, not an argument's.
-        const char*  lastName       = m_lastName;
+        const char* lastName = m_lastName;
         const size_t lastNameLength = m_lastNameLength;
-        bool         first          = true;
+        bool first = true;
         while (Peek() != 'E') {
             if (Peek() == '\0') return false;
             if (!first && !Put(", ")) return false;
@@ -265,7 +267,7 @@ private:
         }
         ++m_p;
         if (m_length > 0 && m_out[m_length - 1] == '>' && !Put(" ")) return false;
-        m_lastName       = lastName;
+        m_lastName = lastName;
         m_lastNameLength = lastNameLength;
         --m_depth;
         return Put(">");
@@ -275,7 +277,7 @@ private:
         ++m_p; // 'L'
         const char type = Peek();
         static const struct {
-            char        code;
+            char code;
             const char* suffix;
         } kIntegers[] = {{'i', ""}, {'j', "u"}, {'l', "l"}, {'m', "ul"}, {'x', "ll"}, {'y', "ull"}};
         if (type == 'b') {
@@ -289,7 +291,8 @@ private:
             ++m_p;
             if (Consume("n") && !Put("-")) return false;
             const char* digits = m_p;
-            while (Peek() >= '0' && Peek() <= '9') ++m_p;
+            while (Peek() >= '0' && Peek() <= '9')
+                ++m_p;
             if (m_p == digits || !Consume("E")) return false;
             return Put(digits, static_cast<size_t>(m_p - 1 - digits)) && Put(integer.suffix);
         }
@@ -305,19 +308,19 @@ private:
 
     bool TypeBody() {
         static const struct {
-            char        code;
+            char code;
             const char* name;
         } kBuiltins[] = {
-            {'v', "void"},          {'w', "wchar_t"},
-            {'b', "bool"},          {'c', "char"},
-            {'a', "signed char"},   {'h', "unsigned char"},
-            {'s', "short"},         {'t', "unsigned short"},
-            {'i', "int"},           {'j', "unsigned int"},
-            {'l', "long"},          {'m', "unsigned long"},
-            {'x', "long long"},     {'y', "unsigned long long"},
-            {'n', "__int128"},      {'o', "unsigned __int128"},
-            {'f', "float"},         {'d', "double"},
-            {'e', "long double"},   {'g', "__float128"},
+            {'v', "void"},        {'w', "wchar_t"},
+            {'b', "bool"},        {'c', "char"},
+            {'a', "signed char"}, {'h', "unsigned char"},
+            {'s', "short"},       {'t', "unsigned short"},
+            {'i', "int"},         {'j', "unsigned int"},
+            {'l', "long"},        {'m', "unsigned long"},
+            {'x', "long long"},   {'y', "unsigned long long"},
+            {'n', "__int128"},    {'o', "unsigned __int128"},
+            {'f', "float"},       {'d', "double"},
+            {'e', "long double"}, {'g', "__float128"},
             {'z', "..."},
         };
         const char code = Peek();
@@ -329,7 +332,7 @@ private:
         }
         if (code == 'D') {
             static const struct {
-                char        code;
+                char code;
                 const char* name;
             } kMore[] = {{'n', "decltype(nullptr)"}, {'i', "char32_t"}, {'s', "char16_t"}, {'u', "char8_t"}};
             for (const auto& builtin : kMore) {
@@ -342,10 +345,10 @@ private:
         }
         const size_t start = m_length;
         static const struct {
-            char        code;
+            char code;
             const char* after;
-        } kCompounds[] = {{'P', "*"}, {'R', "&"}, {'O', "&&"}, {'K', " const"}, {'V', " volatile"},
-                          {'r', " restrict"}};
+        } kCompounds[] = {{'P', "*"},      {'R', "&"},         {'O', "&&"},
+                          {'K', " const"}, {'V', " volatile"}, {'r', " restrict"}};
         for (const auto& compound : kCompounds) {
             if (code == compound.code) {
                 ++m_p;
@@ -369,14 +372,14 @@ private:
 
     const char* m_p;
     const char* m_end;
-    char*       m_out;
-    size_t      m_capacity;
-    size_t      m_length = 0;
-    Range       m_substitutions[kMaxSubstitutions];
-    size_t      m_substitutionCount = 0;
-    const char* m_lastName          = nullptr; // the class name that constructors repeat
-    size_t      m_lastNameLength    = 0;
-    int         m_depth             = 0;
+    char* m_out;
+    size_t m_capacity;
+    size_t m_length = 0;
+    Range m_substitutions[kMaxSubstitutions];
+    size_t m_substitutionCount = 0;
+    const char* m_lastName = nullptr; // the class name that constructors repeat
+    size_t m_lastNameLength = 0;
+    int m_depth = 0;
 };
 
 // ---------------------------------------------------------------------------
@@ -385,8 +388,8 @@ private:
 enum class Lookup { Found, NotFound, NoTable };
 
 bool ReadExactly(int descriptor, void* buffer, size_t size, uint64_t offset) {
-    uint8_t* to   = static_cast<uint8_t*>(buffer);
-    size_t   done = 0;
+    uint8_t* to = static_cast<uint8_t*>(buffer);
+    size_t done = 0;
     while (done < size) {
         const ssize_t got = pread(descriptor, to + done, size - done, static_cast<off_t>(offset + done));
         if (got <= 0) return false;
@@ -401,7 +404,7 @@ public:
     ~FileDescriptor() {
         if (m_descriptor >= 0) close(m_descriptor);
     }
-    FileDescriptor(const FileDescriptor&)            = delete;
+    FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     [[nodiscard]] int Get() const { return m_descriptor; }
 
@@ -453,7 +456,7 @@ Lookup LookUpInFile(const char* path, const CrashModule& module, uint64_t addres
     if (!ReadExactly(file.Get(), s_sections, sectionCount * sizeof(Elf64_Shdr), header.e_shoff))
         return Lookup::NoTable;
     if (checkBuildId && module.buildIdSize > 0) {
-        uint8_t        id[64];
+        uint8_t id[64];
         const uint32_t size = FileBuildId(file.Get(), sectionCount, id, sizeof id);
         if (size != module.buildIdSize || std::memcmp(id, module.buildId, size) != 0) return Lookup::NoTable;
     }
@@ -469,9 +472,9 @@ Lookup LookUpInFile(const char* path, const CrashModule& module, uint64_t addres
     const Elf64_Shdr strings = s_sections[table->sh_link];
     const Elf64_Shdr symbols = *table;
 
-    bool         found     = false;
-    Elf64_Word   nameIndex = 0;
-    const size_t total     = symbols.sh_size / sizeof(Elf64_Sym);
+    bool found = false;
+    Elf64_Word nameIndex = 0;
+    const size_t total = symbols.sh_size / sizeof(Elf64_Sym);
     for (size_t first = 0; first < total && !found; first += kSymbolsPerChunk) {
         const size_t count = total - first < kSymbolsPerChunk ? total - first : kSymbolsPerChunk;
         if (!ReadExactly(file.Get(), s_symbols, count * sizeof(Elf64_Sym),
@@ -479,14 +482,15 @@ Lookup LookUpInFile(const char* path, const CrashModule& module, uint64_t addres
             return Lookup::NotFound;
         for (size_t i = 0; i < count; ++i) {
             const Elf64_Sym& symbol = s_symbols[i];
-            const unsigned   type   = ELF64_ST_TYPE(symbol.st_info);
-            if ((type != STT_FUNC && type != STT_GNU_IFUNC) || symbol.st_shndx == SHN_UNDEF || symbol.st_size == 0)
+            const unsigned type = ELF64_ST_TYPE(symbol.st_info);
+            if ((type != STT_FUNC && type != STT_GNU_IFUNC) || symbol.st_shndx == SHN_UNDEF ||
+                symbol.st_size == 0)
                 continue;
             const uint64_t value = symbol.st_value + module.bias;
             if (address >= value && address - value < symbol.st_size) {
-                found       = true;
-                nameIndex   = symbol.st_name;
-                start       = value;
+                found = true;
+                nameIndex = symbol.st_name;
+                start = value;
                 s_foundSize = symbol.st_size;
                 break;
             }
@@ -496,7 +500,8 @@ Lookup LookUpInFile(const char* path, const CrashModule& module, uint64_t addres
     if (nameIndex >= strings.sh_size) return Lookup::NotFound;
     uint64_t length = strings.sh_size - nameIndex;
     if (length > kMaxName - 1) length = kMaxName - 1;
-    const ssize_t got = pread(file.Get(), s_rawName, length, static_cast<off_t>(strings.sh_offset + nameIndex));
+    const ssize_t got =
+        pread(file.Get(), s_rawName, length, static_cast<off_t>(strings.sh_offset + nameIndex));
     if (got <= 0) return Lookup::NotFound;
     s_rawName[got] = '\0';
     return s_rawName[0] != '\0' ? Lookup::Found : Lookup::NotFound;
@@ -524,7 +529,7 @@ bool LookUpInSymbolFolder(const CrashModule& module, uint64_t address, uint64_t&
 bool DemangleSymbolName(const char* mangled, char* buffer, size_t size) {
     if (mangled == nullptr || buffer == nullptr || size == 0) return false;
     static char work[kMaxName];
-    Demangler   demangler(mangled, work, sizeof work);
+    Demangler demangler(mangled, work, sizeof work);
     if (!demangler.Run()) return false;
     const size_t length = std::strlen(work);
     if (length + 1 > size) return false;
@@ -539,12 +544,12 @@ bool FindCrashSymbol(uint64_t address, CrashSymbol& symbol) {
     // hundreds of times: the last function found is asked first.
     if (s_lastModule == module->base && address >= s_lastStart && address < s_lastEnd) {
         symbol.start = s_lastStart;
-        symbol.name  = s_lastName;
+        symbol.name = s_lastName;
         return true;
     }
-    uint64_t     start  = 0;
+    uint64_t start = 0;
     const Lookup result = LookUpInFile(module->path, *module, address, false, false, start);
-    bool         found  = result == Lookup::Found;
+    bool found = result == Lookup::Found;
     if (result == Lookup::NoTable) {
         found = LookUpInSymbolFolder(*module, address, start) ||
                 LookUpInFile(module->path, *module, address, true, false, start) == Lookup::Found;
@@ -552,11 +557,11 @@ bool FindCrashSymbol(uint64_t address, CrashSymbol& symbol) {
     s_lastModule = 0;
     if (!found) return false;
     symbol.start = start;
-    symbol.name  = DemangleSymbolName(s_rawName, s_demangled, sizeof s_demangled) ? s_demangled : s_rawName;
+    symbol.name = DemangleSymbolName(s_rawName, s_demangled, sizeof s_demangled) ? s_demangled : s_rawName;
     s_lastModule = module->base;
-    s_lastStart  = start;
-    s_lastEnd    = start + s_foundSize;
-    s_lastName   = symbol.name;
+    s_lastStart = start;
+    s_lastEnd = start + s_foundSize;
+    s_lastName = symbol.name;
     return true;
 }
 

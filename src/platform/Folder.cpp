@@ -75,6 +75,11 @@ bool FolderExists(std::string_view path) {
     return IsFolder(NativePath(path));
 }
 
+bool IsSymbolicLink(std::string_view path) {
+    struct stat status {};
+    return ::lstat(NativePath(path).c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
 bool CreateFolder(std::string_view path) {
     return ::mkdir(NativePath(path).c_str(), 0755) == 0;
 }

@@ -22,6 +22,8 @@ struct FolderEntry {
 [[nodiscard]] std::vector<FolderEntry> ListFolder(std::string_view pattern);
 
 [[nodiscard]] bool FolderExists(std::string_view path);
+// True when the entry itself is a symbolic link, whatever it points to.
+[[nodiscard]] bool IsSymbolicLink(std::string_view path);
 // Creates one folder; its parent must exist. False when it was not created.
 bool CreateFolder(std::string_view path);
 

@@ -114,6 +114,8 @@ public:
     // A texture surface, or null for none; the device keeps a reference.
     virtual HResult SetTexture(uint32_t stage, ISurface* texture) = 0;
     virtual HResult SetRenderTarget(ISurface* target, uint32_t flags) = 0;
+    // Adds a reference. Locking the target reads back what was drawn.
+    virtual HResult GetRenderTarget(ISurface** target) = 0;
     // Inside a scene only. vertices: vertexCount vertices of vertexFormat
     // (fvf::kVertex); indices: 16-bit, each below vertexCount.
     virtual HResult DrawIndexedPrimitive(uint32_t primitive, uint32_t vertexFormat, const void* vertices,

@@ -169,6 +169,15 @@ HResult GpuDevice::SetRenderTarget(ISurface* target, uint32_t flags) {
     return Ok;
 }
 
+HResult GpuDevice::GetRenderTarget(ISurface** target) {
+    if (target == nullptr) return dderr::InvalidParams;
+    *target = nullptr;
+    if (const HResult r = Backend().Enter({"GetRenderTarget", {}}); Failed(r)) return r;
+    m_target->AddRef();
+    *target = m_target;
+    return Ok;
+}
+
 HResult GpuDevice::DrawIndexedPrimitive(uint32_t primitive, uint32_t vertexFormat, const void* vertices,
                                         uint32_t vertexCount, const uint16_t* indices, uint32_t indexCount,
                                         uint32_t flags) {

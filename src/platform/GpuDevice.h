@@ -33,6 +33,7 @@ public:
     HResult GetMaterial(Material& material) override;
     HResult SetTexture(uint32_t stage, ISurface* texture) override;
     HResult SetRenderTarget(ISurface* target, uint32_t flags) override;
+    HResult GetRenderTarget(ISurface** target) override;
     HResult DrawIndexedPrimitive(uint32_t primitive, uint32_t vertexFormat, const void* vertices,
                                  uint32_t vertexCount, const uint16_t* indices, uint32_t indexCount,
                                  uint32_t flags) override;

@@ -40,7 +40,6 @@ HResult GpuDirect3D::CreateDevice(const Guid& device, ISurface* target, IDevice*
     if (record == nullptr || surface == nullptr) return dderr::InvalidParams;
     if ((surface->Desc().caps & ddscaps::ThreeDDevice) == 0) return dderr::InvalidCaps;
     if (surface->Lost()) return dderr::SurfaceLost;
-    if (m_owner.Window() == nullptr) return dderr::NoCooperativeLevelSet;
     if (!m_owner.EnsureRenderer()) return dderr::Generic;
     *created = new GpuDevice(*this, *record, *surface);
     return Ok;

@@ -1,4 +1,5 @@
 #include "platform/Thread.h"
+#include "platform/Crash.h"
 #include "platform/System.h"
 #include <chrono>
 #include <system_error>
@@ -18,7 +19,10 @@ void Thread::Start() {
     m_started = true;
     if (!m_body) return;
     try {
-        m_thread = std::thread([this] { m_body(m_stopRequested); });
+        m_thread = std::thread([this] {
+            const CrashSignalStack crashStack; // so that a stack overflow on this thread is reported too
+            m_body(m_stopRequested);
+        });
     } catch (const std::system_error& failure) {
         // The owner's later calls find no thread and do nothing.
         OutputDebugString(std::string("Thread could not be created: ") + failure.what());

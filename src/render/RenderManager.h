@@ -11,8 +11,8 @@ public:
     RenderManager();
     ~RenderManager() override;
 
-    // Tests the device and restores its surfaces when they were lost.
-    void BeginFrame();
+    // Tests the device and restores its surfaces when they were lost; the render system's result.
+    RenderSystem::HResult BeginFrame();
     [[nodiscard]] RenderSystem&  GetRenderSystem() { return *m_renderSystem; }
     [[nodiscard]] CameraManager& GetCameraManager() { return m_cameras; }
     [[nodiscard]] LightManager&  GetLightManager() { return m_lights; }

@@ -8,8 +8,8 @@ namespace {
 // Loose files are opened read-only: a game installed where it may not write,
 // as system packages install it, must still read every resource.
 constexpr uint32_t kOpenExisting = 3;
-constexpr uint32_t kRead         = 2;
-constexpr uint32_t kShareRead    = 2;
+constexpr uint32_t kRead = 2;
+constexpr uint32_t kShareRead = 2;
 
 } // namespace
 
@@ -21,8 +21,10 @@ ResourceDataSource::ResourceDataSource(std::string file) : path(std::move(file))
 bool ResourceDataSource::ReadInto(cMemoryStream& target) {
     if (stream) {
         stream->Seek(0, cStream::SeekBegin);
-        if (!method.empty()) cArchiver::Instance()->Decompress(*stream, target, method);
-        else target.CopyFrom(*stream, cStream::WholeStream);
+        if (!method.empty())
+            cArchiver::Instance()->Decompress(*stream, target, method);
+        else
+            target.CopyFrom(*stream, cStream::WholeStream);
         target.Seek(0, cStream::SeekBegin);
         return true;
     }

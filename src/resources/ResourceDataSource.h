@@ -30,6 +30,6 @@ struct ResourceDataSource {
     [[nodiscard]] cStream* GetStream();
 
     cSharedPtr<cStream> stream;
-    std::string         path;
-    std::string         method;
+    std::string path;
+    std::string method;
 };

@@ -6,8 +6,7 @@
 
 // A counted reference to a named resource of type T; empty when null.
 // Copying adds a reference, destruction releases one.
-template <class T>
-class ResourceHandle {
+template <class T> class ResourceHandle {
 public:
     ResourceHandle() = default;
     explicit ResourceHandle(const char* name) { SetByName(name); }
@@ -45,7 +44,7 @@ public:
 private:
     // Takes over one reference to resource and releases the old one.
     void Hold(T* resource) {
-        T* old     = m_resource;
+        T* old = m_resource;
         m_resource = resource;
         if (old != nullptr) cResource::ReleaseViaManager(old);
     }

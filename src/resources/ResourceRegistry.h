@@ -17,8 +17,7 @@ using ResourceNameMap = std::map<std::string, cResource*, std::less<>>;
 
 // One more map per resource type T; lookups by name search only the map of
 // the type asked for.
-template <class T>
-class ResourceRegistry {
+template <class T> class ResourceRegistry {
 public:
     using Map = std::map<std::string, T*, std::less<>>;
 

@@ -25,7 +25,8 @@ bool ReadStringVector(cStream& stream, std::vector<std::string>& strings) {
 
 uint32_t WriteStringVector(cStream& stream, const std::vector<std::string>& strings) {
     uint32_t last = WriteU32(stream, static_cast<uint32_t>(strings.size())) ? 4 : 0;
-    for (const std::string& text : strings) last = WriteString(stream, text);
+    for (const std::string& text : strings)
+        last = WriteString(stream, text);
     return last;
 }
 

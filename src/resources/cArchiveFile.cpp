@@ -5,8 +5,8 @@ namespace {
 
 // cFileStream's values: an existing file, read access, read sharing.
 constexpr uint32_t kOpenExisting = 3;
-constexpr uint32_t kRead         = 2;
-constexpr uint32_t kShareRead    = 2;
+constexpr uint32_t kRead = 2;
+constexpr uint32_t kShareRead = 2;
 
 } // namespace
 
@@ -25,7 +25,9 @@ uint32_t cArchiveFile::ReadAt(uint32_t offset, void* destination, uint32_t count
 cArchiveEntryStream::cArchiveEntryStream(cSharedPtr<cArchiveFile> file, uint32_t offset, uint32_t size)
     : m_file(std::move(file)), m_offset(offset), m_size(size) {}
 
-bool cArchiveEntryStream::SetSize(uint32_t /*size*/) { return false; }
+bool cArchiveEntryStream::SetSize(uint32_t /*size*/) {
+    return false;
+}
 
 uint32_t cArchiveEntryStream::Read(void* destination, uint32_t count) {
     const uint32_t amount = std::min(count, m_size - m_position);
@@ -37,15 +39,24 @@ uint32_t cArchiveEntryStream::Read(void* destination, uint32_t count) {
     return got;
 }
 
-uint32_t cArchiveEntryStream::Write(const void* /*source*/, uint32_t /*count*/) { return 0; }
+uint32_t cArchiveEntryStream::Write(const void* /*source*/, uint32_t /*count*/) {
+    return 0;
+}
 
 uint32_t cArchiveEntryStream::Seek(int32_t offset, uint32_t origin) {
     int64_t position = m_position;
     switch (origin) {
-    case SeekBegin: position = offset; break;
-    case SeekCurrent: position += offset; break;
-    case SeekEnd: position = int64_t{m_size} + offset; break;
-    default: break;
+    case SeekBegin:
+        position = offset;
+        break;
+    case SeekCurrent:
+        position += offset;
+        break;
+    case SeekEnd:
+        position = int64_t{m_size} + offset;
+        break;
+    default:
+        break;
     }
     m_position = static_cast<uint32_t>(std::clamp<int64_t>(position, 0, m_size));
     return m_position;

@@ -22,8 +22,8 @@ public:
     uint32_t ReadAt(uint32_t offset, void* destination, uint32_t count);
 
 private:
-    cFileStream             m_file;
-    uint32_t                m_size;
+    cFileStream m_file;
+    uint32_t m_size;
     platform::RecursiveLock m_lock;
 };
 
@@ -46,7 +46,7 @@ public:
 
 private:
     cSharedPtr<cArchiveFile> m_file;
-    uint32_t                 m_offset;
-    uint32_t                 m_size;
-    uint32_t                 m_position = 0;
+    uint32_t m_offset;
+    uint32_t m_size;
+    uint32_t m_position = 0;
 };

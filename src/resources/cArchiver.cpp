@@ -4,9 +4,13 @@
 #include "resources/cZlibArchiver.h"
 #include <cassert>
 
-cArchiver::cArchiver() { RegisterMethod(new cZlibArchiver); }
+cArchiver::cArchiver() {
+    RegisterMethod(new cZlibArchiver);
+}
 
-cArchiver::~cArchiver() { m_methods.clear(); }
+cArchiver::~cArchiver() {
+    m_methods.clear();
+}
 
 bool cArchiver::RegisterMethod(cArchiverMethod* method) {
     assert(method != nullptr);
@@ -18,7 +22,8 @@ bool cArchiver::RegisterMethod(cArchiverMethod* method) {
 
 void cArchiver::ListMethods(std::vector<std::string>& names) const {
     names.emplace_back();
-    for (const auto& [name, method] : m_methods) names.push_back(name);
+    for (const auto& [name, method] : m_methods)
+        names.push_back(name);
 }
 
 bool cArchiver::Compress(cStream& source, cStream& target, uint32_t mode, std::string& method) {
@@ -58,6 +63,15 @@ bool cArchiver::Decompress(cStream& source, cStream& target, const std::string& 
     const auto found = m_methods.find(method);
     if (found == m_methods.end()) {
         LOG_AT(cLog::Error, ".\\source\\Archiver\\cArchiver", 70, "archiver method not found ");
+        return false;
+    }
+    // An empty memory target, as a resource's load gives, is decoded into
+    // directly: no second buffer and no copy of the decoded bytes. On failure
+    // it is emptied again, which is as it was.
+    auto* memory = dynamic_cast<cMemoryStream*>(&target);
+    if (memory != nullptr && memory->GetSize() == 0) {
+        if (found->second->Decompress(source, *memory)) return true;
+        memory->SetSize(0);
         return false;
     }
     cMemoryStream work;

@@ -14,9 +14,9 @@ class cStream;
 class cArchiver : public Singletone<cArchiver> {
 public:
     // Compression modes.
-    static constexpr uint32_t kModeDefault  = 0; // the first method registered
+    static constexpr uint32_t kModeDefault = 0;  // the first method registered
     static constexpr uint32_t kModeSmallest = 1; // whichever result is smallest, stored bytes included
-    static constexpr uint32_t kModeStored   = 2; // any other value stores as well
+    static constexpr uint32_t kModeStored = 2;   // any other value stores as well
 
     // Registers "Zlib", which so becomes the default method.
     cArchiver();
@@ -37,5 +37,5 @@ public:
 
 private:
     std::map<std::string, cSharedPtr<cArchiverMethod>> m_methods;
-    std::string                                        m_defaultMethod;
+    std::string m_defaultMethod;
 };

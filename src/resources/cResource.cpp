@@ -11,7 +11,9 @@ cResource::cResource(std::string name, ResourceDataSource source)
 
 cResource::~cResource() = default;
 
-void cResource::Register() { GetResourceNameRegistry()[m_name] = this; }
+void cResource::Register() {
+    GetResourceNameRegistry()[m_name] = this;
+}
 
 void cResource::Unregister() {
     ResourceNameMap& names = GetResourceNameRegistry();

@@ -58,7 +58,7 @@ private:
     // hold handles on resources deleted before it.
     static inline bool s_tearingDown = false;
 
-    int32_t            m_refCount = 0;
-    std::string        m_name;
+    int32_t m_refCount = 0;
+    std::string m_name;
     ResourceDataSource m_source;
 };

@@ -12,8 +12,8 @@ namespace {
 
 // Description files are read-only data like every other pack file.
 constexpr uint32_t kOpenExisting = 3;
-constexpr uint32_t kRead         = 2;
-constexpr uint32_t kShareRead    = 2;
+constexpr uint32_t kRead = 2;
+constexpr uint32_t kShareRead = 2;
 
 } // namespace
 
@@ -32,7 +32,8 @@ cResourceManager::~cResourceManager() {
     // A resource deleted now may hold handles on resources deleted before it,
     // of its own pack or of another: no release may reach them.
     cResource::s_tearingDown = true;
-    for (auto& [name, pack] : m_packs) pack.reset();
+    for (auto& [name, pack] : m_packs)
+        pack.reset();
     m_packs.clear();
     m_elementHandlers.reset();
     m_creators.clear();
@@ -95,10 +96,12 @@ void cResourceManager::OnResourceElement(cXmlNode* element) {
     const cXmlNode* name = element->FindAttribute("name");
     const cXmlNode* type = element->FindAttribute("type");
     if (name == nullptr || type == nullptr || name->GetValue().empty() || type->GetValue().empty()) {
-        LOG_WARNING("A \"resource\" element without \"name\" or \"type\" in \"%s\" is skipped", m_currentFile.c_str());
+        LOG_WARNING("A \"resource\" element without \"name\" or \"type\" in \"%s\" is skipped",
+                    m_currentFile.c_str());
         return;
     }
-    std::unique_ptr<cResource> resource = CreateResource(type->GetValue(), name->GetValue(), ResourceDataSource());
+    std::unique_ptr<cResource> resource =
+        CreateResource(type->GetValue(), name->GetValue(), ResourceDataSource());
     if (!resource) return;
     resource->ReadDescription(*element);
     m_currentList->push_back(std::move(resource));

@@ -60,29 +60,27 @@ public:
     // caller (so loaded), or null. An empty name gives null silently; an
     // unknown one logs "Resource:<name> not found". The reference, and so a
     // first load, is taken under the manager's lock.
-    template <class T>
-    [[nodiscard]] T* Find(std::string_view name);
+    template <class T> [[nodiscard]] T* Find(std::string_view name);
 
 private:
-    platform::RecursiveLock                               m_lock;
+    platform::RecursiveLock m_lock;
     std::map<std::string, std::unique_ptr<cResourcePack>> m_packs;
-    std::map<std::string, Creator>                        m_creators;
-    std::map<std::string, std::string>                    m_extensions;
-    std::unique_ptr<XmlElementHandlers>                   m_elementHandlers;
+    std::map<std::string, Creator> m_creators;
+    std::map<std::string, std::string> m_extensions;
+    std::unique_ptr<XmlElementHandlers> m_elementHandlers;
     // Where "resource" elements go while a description file is read; null otherwise.
     std::vector<std::unique_ptr<cResource>>* m_currentList = nullptr;
-    std::string                              m_currentFile; // for messages
+    std::string m_currentFile; // for messages
 };
 
 // The message entry "Resource:<name> <text>".
 void LogResourceMessage(std::string_view name, std::string_view text);
 
-template <class T>
-T* cResourceManager::Find(std::string_view name) {
+template <class T> T* cResourceManager::Find(std::string_view name) {
     if (name.empty()) return nullptr;
     // The lookup itself takes no lock: names are registered on the main
     // thread only, as packs are mounted.
-    auto&      map   = ResourceRegistry<T>::GetMap();
+    auto& map = ResourceRegistry<T>::GetMap();
     const auto found = map.find(name);
     if (found == map.end()) {
         LogResourceMessage(name, "not found");

@@ -7,8 +7,7 @@
 #include "resources/cArchiveFile.h"
 #include "resources/cArchiver.h"
 #include "resources/cResourceManager.h"
-#include <filesystem>
-#include <system_error>
+#include "platform/Folder.h"
 
 namespace {
 
@@ -27,11 +26,42 @@ bool WriteAll(cStream& out, const cMemoryStream& bytes) {
     return size == 0 || out.Write(bytes.GetData(), size) == size;
 }
 
-// A link met while a pack folder is scanned is not followed, so a link that
-// points back up the tree cannot make the scan recurse for ever.
-bool IsLink(const std::string& entry) {
-    std::error_code error;
-    return std::filesystem::is_symlink(std::filesystem::symlink_status(entry, error));
+// The tables and the directory of an archive.
+struct ArchiveContents {
+    std::vector<std::string> methods, types, names;
+    std::vector<PackEntry> entries;
+};
+
+// Reads the whole archive's tables and directory and checks them against
+// the file: nothing that is mounted can make a read fall outside it. Null
+// when the archive is whole, else what is wrong with it.
+const char* ReadArchiveContents(cStream& in, ArchiveContents& contents) {
+    uint32_t magic = 0;
+    std::string blockMethod;
+    uint32_t blockSize = 0;
+    if (!ReadU32(in, magic) || magic != cResourcePack::kArchiveMagic)
+        return "it does not start with the archive magic";
+    if (!ReadCheckedString(in, blockMethod) || !ReadU32(in, blockSize) || blockSize > in.GetRemaining()) {
+        return "its table block runs past the end of the file";
+    }
+    cMemoryStream stored, block;
+    stored.CopyFrom(in, blockSize);
+    if (!cArchiver::Instance()->Decompress(stored, block, blockMethod))
+        return "its table block does not decode";
+    block.Seek(0, cStream::SeekBegin);
+    if (!ReadStringVector(block, contents.methods) || !ReadStringVector(block, contents.types) ||
+        !ReadStringVector(block, contents.names)) {
+        return "its string tables are truncated";
+    }
+    if (!ReadPackDirectory(in, contents.entries)) return "its directory runs past the end of the file";
+    for (const PackEntry& entry : contents.entries) {
+        if (uint64_t{entry.offset} + entry.size > in.GetSize()) return "an entry lies outside the file";
+        if (entry.typeIndex >= contents.types.size() || entry.nameIndex >= contents.names.size() ||
+            entry.methodIndex >= contents.methods.size()) {
+            return "an entry names a string outside the tables";
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -42,8 +72,9 @@ bool ReadPackDirectory(cStream& stream, std::vector<PackEntry>& entries) {
     if (!ReadU32(stream, count) || count > stream.GetRemaining() / kEntryBytes) return false;
     entries.resize(count);
     for (PackEntry& entry : entries) {
-        if (!ReadU32(stream, entry.offset) || !ReadU32(stream, entry.size) || !ReadU32(stream, entry.typeIndex) ||
-            !ReadU32(stream, entry.nameIndex) || !ReadU32(stream, entry.methodIndex)) {
+        if (!ReadU32(stream, entry.offset) || !ReadU32(stream, entry.size) ||
+            !ReadU32(stream, entry.typeIndex) || !ReadU32(stream, entry.nameIndex) ||
+            !ReadU32(stream, entry.methodIndex)) {
             entries.clear();
             return false;
         }
@@ -63,11 +94,15 @@ bool WritePackDirectory(cStream& stream, const std::vector<PackEntry>& entries) 
     return written;
 }
 
-cResourcePack::cResourcePack(const std::string& name) { Open(name); }
+cResourcePack::cResourcePack(const std::string& name) {
+    Open(name);
+}
 
 cResourcePack::~cResourcePack() {
-    for (auto& resource : m_resources) resource->Unregister();
-    for (auto& resource : m_resources) resource.reset();
+    for (auto& resource : m_resources)
+        resource->Unregister();
+    for (auto& resource : m_resources)
+        resource.reset();
     m_resources.clear();
     m_archive.Reset();
 }
@@ -87,8 +122,11 @@ void cResourcePack::Open(const std::string& name) {
     } else if (!listing.GetFolders().empty()) {
         // The pack's own folder may be a link (an installation that keeps its
         // data elsewhere); only links inside it are not followed.
-        if (PushDirectory(name)) ScanFolder(std::string());
-        else LOG_WARNING("The pack folder \"%s\" cannot be entered; the pack stays empty", name.c_str());
+        if (PushDirectory(name)) {
+            ScanFolder(std::string());
+        } else {
+            LOG_WARNING("The pack folder \"%s\" cannot be entered; the pack stays empty", name.c_str());
+        }
         PopDirectory();
     }
 }
@@ -97,45 +135,13 @@ void cResourcePack::OpenArchive(const std::string& name) {
     cSharedPtr<cArchiveFile> file(new cArchiveFile(name));
     if (!file->IsOpen()) return; // the file layer has logged it
 
-    const char* damage = nullptr;
-    std::vector<std::string> methods, types, names;
-    std::vector<PackEntry>   entries;
-    cArchiveEntryStream      in(file, 0, file->GetSize());
-    uint32_t                 magic = 0;
-    std::string              blockMethod;
-    uint32_t                 blockSize = 0;
-    cMemoryStream            stored, block;
-    if (!ReadU32(in, magic) || magic != kArchiveMagic) {
-        damage = "it does not start with the archive magic";
-    } else if (!ReadCheckedString(in, blockMethod) || !ReadU32(in, blockSize) || blockSize > in.GetRemaining()) {
-        damage = "its table block runs past the end of the file";
-    } else {
-        stored.CopyFrom(in, blockSize);
-        if (!cArchiver::Instance()->Decompress(stored, block, blockMethod)) {
-            damage = "its table block does not decode";
-        } else {
-            block.Seek(0, cStream::SeekBegin);
-            if (!ReadStringVector(block, methods) || !ReadStringVector(block, types) ||
-                !ReadStringVector(block, names)) {
-                damage = "its string tables are truncated";
-            } else if (!ReadPackDirectory(in, entries)) {
-                damage = "its directory runs past the end of the file";
-            }
-        }
-    }
-    for (size_t i = 0; damage == nullptr && i < entries.size(); ++i) {
-        const PackEntry& entry = entries[i];
-        if (uint64_t{entry.offset} + entry.size > file->GetSize()) {
-            damage = "an entry lies outside the file";
-        } else if (entry.typeIndex >= types.size() || entry.nameIndex >= names.size() ||
-                   entry.methodIndex >= methods.size()) {
-            damage = "an entry names a string outside the tables";
-        }
-    }
-    if (damage != nullptr) {
+    ArchiveContents contents;
+    cArchiveEntryStream whole(file, 0, file->GetSize());
+    if (const char* damage = ReadArchiveContents(whole, contents)) {
         LOG_ERROR("Archive \"%s\" is damaged: %s; it is not mounted", name.c_str(), damage);
         return;
     }
+    const auto& [methods, types, names, entries] = contents;
 
     m_archive = file;
     cResourceManager& manager = *cResourceManager::Instance();
@@ -162,27 +168,31 @@ void cResourcePack::ScanFolder(const std::string& sub) {
     }
     const DirectoryListing listing("*.*");
     for (const std::string& folder : listing.GetFolders()) {
-        if (IsLink(folder)) {
+        // Not followed, so a link that points back up the tree cannot make
+        // the scan recurse for ever.
+        if (platform::IsSymbolicLink(folder)) {
             const std::string link = m_currentPath.empty() ? folder : m_currentPath + "\\" + folder;
             LOG_WARNING("The link \"%s\" in a pack folder is not followed", link.c_str());
             continue;
         }
         ScanFolder(folder);
     }
-    for (const FilePath& file : listing.GetFiles()) AddFile(file);
+    for (const FilePath& file : listing.GetFiles())
+        AddFile(file);
     if (!sub.empty()) PopDirectory();
     m_currentPath = saved;
 }
 
 void cResourcePack::AddFile(const FilePath& file) {
-    const std::string        name = m_currentPath + "\\" + LowerCased(file.name);
+    const std::string name = m_currentPath + "\\" + LowerCased(file.name);
     const ResourceDataSource source(GetWorkingDirectory() + "\\" + file.path);
-    cResourceManager&        manager = *cResourceManager::Instance();
+    cResourceManager& manager = *cResourceManager::Instance();
     if (file.extension == "resource") {
         std::vector<std::unique_ptr<cResource>> described;
         manager.ReadDescriptionFile(source.path, described);
         if (described.empty()) described.push_back(manager.CreateResource("data", name, source));
-        for (auto& resource : described) AddResource(std::move(resource));
+        for (auto& resource : described)
+            AddResource(std::move(resource));
         return;
     }
     AddResource(manager.CreateResourceByExtension(file.extension, name, source));
@@ -212,22 +222,22 @@ bool cResourcePack::WriteArchive(cStream& out, uint32_t mode) {
     written = WriteU32(out, block.GetSize()) && written;
     written = WriteAll(out, block) && written;
 
-    const uint32_t         directory = out.GetPosition();
+    const uint32_t directory = out.GetPosition();
     std::vector<PackEntry> entries(m_resources.size());
     written = WritePackDirectory(out, entries) && written;
     for (size_t i = 0; i < m_resources.size(); ++i) {
-        cResource&    resource = *m_resources[i];
+        cResource& resource = *m_resources[i];
         cMemoryStream saved, encoded;
         resource.Save(saved);
         std::string method;
         archiver.Compress(saved, encoded, resource.IsSmall() ? mode : cArchiver::kModeStored, method);
-        PackEntry& entry  = entries[i];
-        entry.offset      = out.GetPosition();
-        entry.size        = encoded.GetSize();
-        entry.typeIndex   = static_cast<uint32_t>(FindStringIndex(types, resource.GetTypeName()));
-        entry.nameIndex   = static_cast<uint32_t>(FindStringIndex(names, resource.GetName()));
+        PackEntry& entry = entries[i];
+        entry.offset = out.GetPosition();
+        entry.size = encoded.GetSize();
+        entry.typeIndex = static_cast<uint32_t>(FindStringIndex(types, resource.GetTypeName()));
+        entry.nameIndex = static_cast<uint32_t>(FindStringIndex(names, resource.GetName()));
         entry.methodIndex = static_cast<uint32_t>(FindStringIndex(methods, method));
-        written           = WriteAll(out, encoded) && written;
+        written = WriteAll(out, encoded) && written;
     }
     written = out.Seek(static_cast<int32_t>(directory), cStream::SeekBegin) == directory && written;
     written = WritePackDirectory(out, entries) && written;

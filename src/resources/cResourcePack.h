@@ -12,10 +12,10 @@ class cStream;
 
 // One entry of an archive's directory: 20 bytes, five little-endian u32.
 struct PackEntry {
-    uint32_t offset      = 0; // of the stored data, from the start of the file
-    uint32_t size        = 0; // of the stored data
-    uint32_t typeIndex   = 0; // into the type table
-    uint32_t nameIndex   = 0; // into the name table
+    uint32_t offset = 0;      // of the stored data, from the start of the file
+    uint32_t size = 0;        // of the stored data
+    uint32_t typeIndex = 0;   // into the type table
+    uint32_t nameIndex = 0;   // into the name table
     uint32_t methodIndex = 0; // into the method table; 0 is "" (stored)
 
     bool operator==(const PackEntry&) const = default;
@@ -74,6 +74,6 @@ private:
     std::vector<std::unique_ptr<cResource>> m_resources;
     // During a folder scan, the folder being scanned relative to the pack's
     // folder, parts joined by backslashes; empty at the top level.
-    std::string                             m_currentPath;
-    cSharedPtr<cArchiveFile>                m_archive; // null for a folder pack
+    std::string m_currentPath;
+    cSharedPtr<cArchiveFile> m_archive; // null for a folder pack
 };

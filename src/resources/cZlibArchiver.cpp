@@ -6,11 +6,13 @@
 namespace {
 
 constexpr uint32_t kPrefixSize = 4;
-constexpr uint32_t kSlack      = 1000; // room beyond the source size for data that grows
+constexpr uint32_t kSlack = 1000; // room beyond the source size for data that grows
 
 // zlib writes straight into the target's buffer, which the stream owns and
 // which stays put until its size changes again: no piece buffer, no copy.
-uint8_t* WritableBytes(cMemoryStream& stream) { return const_cast<uint8_t*>(stream.GetData()); }
+uint8_t* WritableBytes(cMemoryStream& stream) {
+    return const_cast<uint8_t*>(stream.GetData());
+}
 
 void LogCompressionFailed() {
     LOG_AT(cLog::Error, ".\\source\\Archiver\\cZlibArchiver", 15, "zlib compression failed");
@@ -24,8 +26,8 @@ void LogUncompressionFailed() {
 
 bool cZlibArchiver::Compress(cStream& source, cMemoryStream& target) {
     const cMemoryStream input(source);
-    const uint32_t      size = input.GetSize();
-    const uint64_t      room = uint64_t{size} + kSlack;
+    const uint32_t size = input.GetSize();
+    const uint64_t room = uint64_t{size} + kSlack;
     if (room + kPrefixSize > 0xFFFFFFFFu) {
         LogCompressionFailed();
         return false;
@@ -33,11 +35,11 @@ bool cZlibArchiver::Compress(cStream& source, cMemoryStream& target) {
     target.SetSize(static_cast<uint32_t>(room + kPrefixSize));
     target.Seek(0, cStream::SeekBegin);
     WriteU32(target, size);
-    uint8_t* out     = WritableBytes(target);
-    uLongf   encoded = static_cast<uLongf>(room);
+    uint8_t* out = WritableBytes(target);
+    uLongf encoded = static_cast<uLongf>(room);
     // compress never reads its source on an empty input, but it wants a pointer.
     static const Bytef kNothing = 0;
-    const Bytef*       in       = size == 0 ? &kNothing : input.GetData();
+    const Bytef* in = size == 0 ? &kNothing : input.GetData();
     if (compress(out + kPrefixSize, &encoded, in, size) != Z_OK) {
         LogCompressionFailed();
         return false;
@@ -49,16 +51,17 @@ bool cZlibArchiver::Compress(cStream& source, cMemoryStream& target) {
 
 bool cZlibArchiver::Decompress(cStream& source, cMemoryStream& target) {
     cMemoryStream input(source);
-    uint32_t      expected = 0;
+    uint32_t expected = 0;
     if (!ReadU32(input, expected) || expected > kMaxDecodedSize) {
         LogUncompressionFailed();
         return false;
     }
     target.SetSize(expected);
-    uLongf       decoded = expected;
-    static Bytef sink    = 0; // uncompress wants a buffer even for no bytes; it writes none
-    Bytef*       out     = expected == 0 ? &sink : WritableBytes(target);
-    const int    result  = uncompress(out, &decoded, input.GetData() + kPrefixSize, input.GetSize() - kPrefixSize);
+    uLongf decoded = expected;
+    static Bytef sink = 0; // uncompress wants a buffer even for no bytes; it writes none
+    Bytef* out = expected == 0 ? &sink : WritableBytes(target);
+    const int result =
+        uncompress(out, &decoded, input.GetData() + kPrefixSize, input.GetSize() - kPrefixSize);
     if (result != Z_OK) {
         LogUncompressionFailed();
         return false;

@@ -2,12 +2,13 @@
 // child: crash_helper <kind> <log folder> <log setting>.
 #include "core/cConfig.h"
 #include "core/cLog.h"
-#include "core/crash.h"
+#include "core/CrashHandler.h"
 #include "platform/Thread.h"
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <unistd.h>
 
 #if !defined(__SANITIZE_ADDRESS__)
@@ -45,37 +46,61 @@ extern "C" void* realloc(void* memory, size_t size) {
 }
 #endif
 
-// As in the game: in place before main runs.
-[[maybe_unused]] static const bool s_crashHandlerInstalled = InstallCrashHandler();
+// As in the game: in place before main, and before every other static
+// initialiser (101 is the first priority a program may use), so that a fault
+// during start-up is reported too and the filter is put back at exit only
+// after every other exit function has run.
+__attribute__((constructor(101))) static void InstallCrashFilter() {
+    InstallCrashHandler();
+}
 
 namespace {
 
 // Read at run time, so that the compiler sees neither the null pointer, nor
-// the zero, nor the end of the recursion.
+// the zero, nor the end of the recursion. The crashing functions are kept
+// whole (noipa): no clone or merged copy, whose name a debugger may not show.
 int* volatile g_nowhere = nullptr;
-volatile int  g_zero    = 0;
-volatile int  g_stopAt  = -1;
+volatile int g_zero = 0;
+volatile int g_stopAt = -1;
+volatile int g_depth = 0;
 
 // The sanitizers would report the null write and the division themselves and
 // exit; the tests are about what the crash handler does with the fault.
-__attribute__((noinline, no_sanitize("address", "undefined"))) void CrashByNullWrite() { *g_nowhere = 1; }
-
-__attribute__((noinline)) void CrashByAbort() { std::abort(); }
-
-__attribute__((noinline)) int RecurseWithoutEnd(int depth) {
-    volatile char frame[512];
-    frame[0] = static_cast<char>(depth);
-    if (depth == g_stopAt) return 0;
-    return RecurseWithoutEnd(depth + 1) + frame[0]; // not a tail call: every level keeps its frame
+__attribute__((noipa, no_sanitize("address", "undefined"))) void CrashByNullWrite() {
+    *g_nowhere = 1;
 }
 
-__attribute__((noinline)) void CrashByStackOverflow() { RecurseWithoutEnd(0); }
+__attribute__((noipa)) void CrashByAbort() {
+    std::abort();
+}
 
-__attribute__((noinline)) void CrashByFatalLogEntry() { LOG_FATAL("The helper gives up at step %d", 42); }
+// Without parameters: a debugger shows a function of an anonymous namespace
+// with its arguments badly.
+__attribute__((noipa)) int RecurseWithoutEnd() {
+    volatile char frame[512];
+    frame[0] = static_cast<char>(g_depth);
+    g_depth = g_depth + 1;
+    if (g_depth == g_stopAt) return 0;
+    return RecurseWithoutEnd() + frame[0]; // not a tail call: every level keeps its frame
+}
 
-__attribute__((noinline, no_sanitize("undefined"))) int CrashByDivision() { return 7 / g_zero; }
+__attribute__((noipa)) void CrashByStackOverflow() {
+    RecurseWithoutEnd();
+    g_depth = 0; // after the call, so that this frame stays on the stack
+}
 
-__attribute__((noinline)) void CrashByIllegalInstruction() { __builtin_trap(); }
+__attribute__((noipa)) void CrashByFatalLogEntry() {
+    LOG_FATAL("The helper gives up at step %d", 42);
+    g_depth = 0; // not reached; keeps the call from becoming a jump that leaves this frame
+}
+
+__attribute__((noipa, no_sanitize("undefined"))) void CrashByDivision() {
+    g_depth = 7 / g_zero;
+}
+
+__attribute__((noipa)) void CrashByIllegalInstruction() {
+    __builtin_trap();
+}
 
 // On a second thread, as the sound worker would crash.
 void OnWorkerThread(void (*crash)()) {
@@ -84,9 +109,19 @@ void OnWorkerThread(void (*crash)()) {
     worker.Join();
 }
 
-void CrashByNullWriteOnWorker() { OnWorkerThread(&CrashByNullWrite); }
-void CrashByStackOverflowOnWorker() { OnWorkerThread(&CrashByStackOverflow); }
-void CrashByDivisionOnce() { CrashByDivision(); }
+__attribute__((noipa)) void CrashByTerminate() {
+    std::terminate();
+}
+
+void CrashByFatalLogEntryOnWorker() {
+    OnWorkerThread(&CrashByFatalLogEntry);
+}
+void CrashByNullWriteOnWorker() {
+    OnWorkerThread(&CrashByNullWrite);
+}
+void CrashByStackOverflowOnWorker() {
+    OnWorkerThread(&CrashByStackOverflow);
+}
 
 } // namespace
 
@@ -107,10 +142,12 @@ int main(int argc, char** argv) {
         {"abort", &CrashByAbort},
         {"stack-overflow", &CrashByStackOverflow},
         {"fatal-log-entry", &CrashByFatalLogEntry},
-        {"divide-by-zero", &CrashByDivisionOnce},
+        {"divide-by-zero", &CrashByDivision},
         {"illegal-instruction", &CrashByIllegalInstruction},
         {"worker-null-write", &CrashByNullWriteOnWorker},
         {"worker-stack-overflow", &CrashByStackOverflowOnWorker},
+        {"worker-fatal-log-entry", &CrashByFatalLogEntryOnWorker},
+        {"terminate", &CrashByTerminate},
     };
     for (const auto& kind : kinds) {
         if (std::strcmp(kind.kind, argv[1]) == 0) kind.crash();

@@ -1,11 +1,9 @@
 // The parts of the crash report, in this process and without a crash: the
 // texts, the symbols, the module list and the minidump's layout.
-#include "core/crash.h"
+#include "core/CrashHandler.h"
 #include "platform/Crash.h"
 #include "platform/CrashText.h"
 #include "platform/System.h"
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
@@ -15,6 +13,8 @@
 #include <cxxabi.h>
 #include <filesystem>
 #include <fstream>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
 #include <signal.h>
@@ -33,18 +33,28 @@ namespace {
 // Functions with a loop, so that they are some dozens of bytes long whatever the optimisation.
 volatile int g_sink = 0;
 __attribute__((noinline)) int KnownFunction(int value) {
-    for (int i = 0; i < value; ++i) g_sink = g_sink + i;
+    for (int i = 0; i < value; ++i)
+        g_sink = g_sink + i;
     return g_sink;
 }
 __attribute__((noinline)) int OtherKnownFunction(int value) {
-    for (int i = 0; i < value; ++i) g_sink = g_sink + KnownFunction(i);
+    for (int i = 0; i < value; ++i)
+        g_sink = g_sink + KnownFunction(i);
     return g_sink;
 }
 
-uint64_t AddressOf(int (*function)(int)) { return reinterpret_cast<uint64_t>(function); }
+uint64_t AddressOf(int (*function)(int)) {
+    return reinterpret_cast<uint64_t>(function);
+}
 
-template <size_t N>
-std::string TextOf(const platform::CrashText<N>& text) {
+std::vector<uint8_t> ReadBytes(const fs::path& path) {
+    std::vector<uint8_t> bytes(fs::file_size(path));
+    std::ifstream(path, std::ios::binary)
+        .read(reinterpret_cast<char*>(bytes.data()), static_cast<long>(bytes.size()));
+    return bytes;
+}
+
+template <size_t N> std::string TextOf(const platform::CrashText<N>& text) {
     return std::string(text.View());
 }
 
@@ -74,13 +84,13 @@ TEST(CrashText, FormatsNumbersAsPrintfWouldAndCutsWhatDoesNotFit) {
 
 // The real demangler's text without the parameter list (and what follows it).
 std::string NameWithoutParameters(const char* mangled) {
-    int                                     status = 0;
+    int status = 0;
     std::unique_ptr<char, decltype(&std::free)> full(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
                                                      &std::free);
     if (status != 0) return "<not demangled>";
     std::string text = full.get();
-    size_t      end  = text.rfind(')');
-    int         depth = 0;
+    size_t end = text.rfind(')');
+    int depth = 0;
     for (size_t i = end + 1; i-- > 0;) {
         if (text[i] == ')') ++depth;
         if (text[i] == '(' && --depth == 0) return text.substr(0, i);
@@ -120,12 +130,12 @@ TEST(CrashSymbols, DemangledNamesAgreeWithTheRuntimesDemangler) {
 
 TEST(CrashSymbols, NamesTheReaderDoesNotKnowAreLeftAsTheyAre) {
     const char* names[] = {
-        "main",                    // not mangled
-        "_ZZ4mainENKUlvE_clEv",    // a lambda inside a function
-        "_ZN3fooIT_E3barEv",       // a template parameter
-        "_ZN3fooIFviEE3barEv",     // a function type
-        "_ZN3foo",                 // cut short
-        "_ZN3fooIiE",              // cut short inside the arguments
+        "main",                       // not mangled
+        "_ZZ4mainENKUlvE_clEv",       // a lambda inside a function
+        "_ZN3fooIT_E3barEv",          // a template parameter
+        "_ZN3fooIFviEE3barEv",        // a function type
+        "_ZN3foo",                    // cut short
+        "_ZN3fooIiE",                 // cut short inside the arguments
         "_ZN999999999999999999fooEv", // an absurd length
     };
     for (const char* name : names) {
@@ -152,15 +162,16 @@ TEST(CrashSymbols, FindsTheFunctionOfAnAddressInThisProgram) {
 
 TEST(CrashModules, ListsTheLoadedModulesWithThisProgramAmongThem) {
     const platform::CrashModule* modules = nullptr;
-    size_t                       count   = 0;
+    size_t count = 0;
     ASSERT_TRUE(platform::EnumProcessModuleList(1000, &modules, &count));
     ASSERT_GT(count, 1u);
-    const std::string            self   = platform::GetExecutablePath();
-    const platform::CrashModule* found  = platform::FindCrashModule(AddressOf(&KnownFunction));
+    const std::string self = platform::GetExecutablePath();
+    const platform::CrashModule* found = platform::FindCrashModule(AddressOf(&KnownFunction));
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(std::string(found->path), self);
     EXPECT_GT(found->buildIdSize, 0u) << "no build id: the debugger cannot match the dump to the file";
-    for (size_t i = 1; i < count; ++i) EXPECT_LT(modules[i - 1].base, modules[i].base);
+    for (size_t i = 1; i < count; ++i)
+        EXPECT_LT(modules[i - 1].base, modules[i].base);
 
     char name[16];
     EXPECT_EQ(platform::GetModuleBaseNameOf(*found, name, sizeof name), std::strlen("crash_tests"));
@@ -171,7 +182,7 @@ TEST(CrashModules, ListsTheLoadedModulesWithThisProgramAmongThem) {
 
 TEST(CrashModules, RefusesBadArgumentsAndTooSmallACapacity) {
     const platform::CrashModule* modules = nullptr;
-    size_t                       count   = 7;
+    size_t count = 7;
     EXPECT_FALSE(platform::EnumProcessModuleList(1000, nullptr, &count));
     EXPECT_EQ(platform::GetLastError(), static_cast<uint32_t>(EINVAL));
     EXPECT_FALSE(platform::EnumProcessModuleList(1000, &modules, nullptr));
@@ -183,7 +194,7 @@ TEST(CrashModules, RefusesBadArgumentsAndTooSmallACapacity) {
 TEST(CrashModules, ReadsOnlyMemoryThatIsMapped) {
     const uint64_t words[2] = {0x1122334455667788ULL, 0x99AABBCCDDEEFF00ULL};
     const platform::CrashModule* modules = nullptr;
-    size_t                       count   = 0;
+    size_t count = 0;
     ASSERT_TRUE(platform::EnumProcessModuleList(1000, &modules, &count)); // a fresh map
     uint64_t copy[2] = {};
     ASSERT_TRUE(platform::ReadCrashMemory(reinterpret_cast<uint64_t>(words), copy, sizeof copy));
@@ -194,9 +205,9 @@ TEST(CrashModules, ReadsOnlyMemoryThatIsMapped) {
 
 TEST(CrashReportTexts, ExceptionNamesFollowTheSignalAndItsCode) {
     const struct {
-        int         signal;
-        int         code;
-        bool        overflow;
+        int signal;
+        int code;
+        bool overflow;
         const char* name;
     } cases[] = {
         {SIGSEGV, SEGV_MAPERR, false, "EXCEPTION_ACCESS_VIOLATION"},
@@ -255,18 +266,18 @@ platform::CrashRegisters SampleRegisters() {
     r.rdi = 0x6666666666666666;
     r.rbp = 0x7777777777777777;
     r.rsp = 0x00007FFC12345678;
-    r.r8  = 8;
-    r.r9  = 9;
+    r.r8 = 8;
+    r.r9 = 9;
     r.r10 = 10;
     r.r11 = 11;
     r.r12 = 12;
     r.r13 = 13;
     r.r14 = 14;
     r.r15 = 15;
-    r.rip   = 0x000055555555ABCD;
+    r.rip = 0x000055555555ABCD;
     r.flags = 0x10246;
-    r.cs    = 0x33;
-    r.ss    = 0x2B;
+    r.cs = 0x33;
+    r.ss = 0x2B;
     return r;
 }
 
@@ -291,15 +302,15 @@ std::string Hex16(uint64_t value) {
 
 TEST(CrashReportTexts, FaultDescriptionNamesTheFaultTheModuleAndTheFunction) {
     platform::CrashContext crash;
-    crash.signal          = SIGSEGV;
-    crash.code            = SEGV_MAPERR;
-    crash.registers.cs    = 0x33;
-    const uint64_t start  = AddressOf(&KnownFunction);
+    crash.signal = SIGSEGV;
+    crash.code = SEGV_MAPERR;
+    crash.registers.cs = 0x33;
+    const uint64_t start = AddressOf(&KnownFunction);
     const struct {
         const char* why;
-        int         signal, code;
+        int signal, code;
         const char* exceptionText;
-        uint64_t    rip;
+        uint64_t rip;
         std::string expected;
     } cases[] = {
         {"inside a function", SIGSEGV, SEGV_MAPERR, nullptr, start + 4,
@@ -309,7 +320,8 @@ TEST(CrashReportTexts, FaultDescriptionNamesTheFaultTheModuleAndTheFunction) {
          " caused an EXCEPTION_ACCESS_VIOLATION in module crash_tests at 0033:" + Hex16(start) +
              ", (anonymous namespace)::KnownFunction "},
         {"a signal without a name", SIGABRT, SI_TKILL, nullptr, start,
-         " caused an Aborted in module crash_tests at 0033:" + Hex16(start) + ", (anonymous namespace)::KnownFunction "},
+         " caused an Aborted in module crash_tests at 0033:" + Hex16(start) +
+             ", (anonymous namespace)::KnownFunction "},
         {"an uncaught exception", SIGABRT, SI_TKILL, "boom", start + 1,
          " caused an unhandled C++ exception \"boom\" in module crash_tests at 0033:" + Hex16(start + 1) +
              ", (anonymous namespace)::KnownFunction()+0001 byte(s)"},
@@ -318,8 +330,8 @@ TEST(CrashReportTexts, FaultDescriptionNamesTheFaultTheModuleAndTheFunction) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        crash.signal        = c.signal;
-        crash.code          = c.code;
+        crash.signal = c.signal;
+        crash.code = c.code;
         crash.exceptionText = c.exceptionText;
         crash.registers.rip = c.rip;
         CrashLine text;
@@ -327,7 +339,7 @@ TEST(CrashReportTexts, FaultDescriptionNamesTheFaultTheModuleAndTheFunction) {
         // The program's name comes first; it is set when the handler is installed,
         // which this test does not do.
         const std::string described = TextOf(text);
-        const size_t      caused    = described.find(" caused an ");
+        const size_t caused = described.find(" caused an ");
         ASSERT_NE(caused, std::string::npos) << described;
         EXPECT_EQ(described.substr(caused), c.expected);
     }
@@ -335,10 +347,10 @@ TEST(CrashReportTexts, FaultDescriptionNamesTheFaultTheModuleAndTheFunction) {
 
 TEST(CrashReportTexts, StackFramesGiveParametersModuleAndFunctionUntilTheWalkLeavesTheModules) {
     const platform::CrashModule* modules = nullptr;
-    size_t                       count   = 0;
+    size_t count = 0;
     ASSERT_TRUE(platform::EnumProcessModuleList(1000, &modules, &count)); // a fresh map for the stack words
-    const uint64_t  arguments[4] = {0xA1, 0xB2, 0xC3, 0xD4};
-    const uint64_t  cfa          = reinterpret_cast<uint64_t>(arguments);
+    const uint64_t arguments[4] = {0xA1, 0xB2, 0xC3, 0xD4};
+    const uint64_t cfa = reinterpret_cast<uint64_t>(arguments);
     const platform::CrashModule* self = platform::FindCrashModule(AddressOf(&KnownFunction));
     ASSERT_NE(self, nullptr);
     const platform::CrashFrame frames[] = {
@@ -350,8 +362,8 @@ TEST(CrashReportTexts, StackFramesGiveParametersModuleAndFunctionUntilTheWalkLea
     };
     platform::CrashContext crash;
     crash.registers.cs = 0x33;
-    crash.frames       = frames;
-    crash.frameCount   = std::size(frames);
+    crash.frames = frames;
+    crash.frameCount = std::size(frames);
 
     const std::string parameters =
         " (0x00000000000000A1 0x00000000000000B2 0x00000000000000C3 0x00000000000000D4)";
@@ -371,32 +383,33 @@ TEST(CrashReportTexts, StackFramesGiveParametersModuleAndFunctionUntilTheWalkLea
 
     // A fault at a function's first byte: no displacement, and only the parts asked for.
     const platform::CrashFrame atStart[] = {{AddressOf(&KnownFunction), cfa}};
-    crash.frames                         = atStart;
-    crash.frameCount                     = 1;
+    crash.frames = atStart;
+    crash.frameCount = 1;
     ASSERT_TRUE(DescribeStackFrame(kFrameModule | kFrameFunction, crash, 0, text));
-    EXPECT_EQ(TextOf(text), "0033:" + Hex16(atStart[0].pc) + " crash_tests, (anonymous namespace)::KnownFunction");
+    EXPECT_EQ(TextOf(text),
+              "0033:" + Hex16(atStart[0].pc) + " crash_tests, (anonymous namespace)::KnownFunction");
 }
 
 TEST(CrashClock, LocalTimeAgreesWithTheCLibrary) {
     platform::RefreshCrashLocalTimeOffset();
     const platform::CrashTime crash = platform::GetCrashLocalTime();
-    const time_t              now   = time(nullptr);
-    tm                        local{};
+    const time_t now = time(nullptr);
+    tm local{};
     localtime_r(&now, &local);
     tm moment{};
-    moment.tm_year  = crash.year - 1900;
-    moment.tm_mon   = crash.month - 1;
-    moment.tm_mday  = crash.day;
-    moment.tm_hour  = crash.hour;
-    moment.tm_min   = crash.minute;
-    moment.tm_sec   = crash.second;
+    moment.tm_year = crash.year - 1900;
+    moment.tm_mon = crash.month - 1;
+    moment.tm_mday = crash.day;
+    moment.tm_hour = crash.hour;
+    moment.tm_min = crash.minute;
+    moment.tm_sec = crash.second;
     moment.tm_isdst = -1;
     EXPECT_LE(std::abs(static_cast<long>(mktime(&moment) - now)), 2L);
 }
 
 TEST(CrashFileWrite, MemoryThatCannotBeReadIsWrittenAsZeros) {
     const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
-    void*        map  = mmap(nullptr, 3 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* map = mmap(nullptr, 3 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     ASSERT_NE(map, MAP_FAILED);
     uint8_t* bytes = static_cast<uint8_t*>(map);
     std::memset(bytes, 0x5A, 3 * page);
@@ -408,31 +421,37 @@ TEST(CrashFileWrite, MemoryThatCannotBeReadIsWrittenAsZeros) {
         ASSERT_TRUE(file.Create(path.c_str()));
         EXPECT_TRUE(file.WriteMemory(reinterpret_cast<uint64_t>(bytes) + page - 16, page + 32));
     }
-    std::ifstream        in(path, std::ios::binary);
-    std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<uint8_t> data = ReadBytes(path);
     fs::remove(path);
     munmap(bytes, page);
     munmap(bytes + 2 * page, page);
     ASSERT_EQ(data.size(), page + 32);
-    for (size_t i = 0; i < 16; ++i) EXPECT_EQ(data[i], 0x5A);
-    for (size_t i = 16; i < 16 + page; ++i) ASSERT_EQ(data[i], 0) << i;
-    for (size_t i = 16 + page; i < data.size(); ++i) EXPECT_EQ(data[i], 0x5A);
+    for (size_t i = 0; i < 16; ++i)
+        EXPECT_EQ(data[i], 0x5A);
+    for (size_t i = 16; i < 16 + page; ++i)
+        ASSERT_EQ(data[i], 0) << i;
+    for (size_t i = 16 + page; i < data.size(); ++i)
+        EXPECT_EQ(data[i], 0x5A);
 }
 
 TEST(CrashSignalStacks, AThreadGetsItsStackForItsLifeAndKeepsOneItHad) {
+    // A sanitizer may have given the thread a stack already; then that one stays.
     std::thread([] {
         stack_t before{};
         sigaltstack(nullptr, &before);
         const bool hadOne = (before.ss_flags & SS_DISABLE) == 0;
+        stack_t during{};
         {
             platform::CrashSignalStack stack;
-            stack_t                    during{};
             sigaltstack(nullptr, &during);
             EXPECT_EQ(during.ss_flags & SS_DISABLE, 0);
-            EXPECT_GE(during.ss_size, 64u * 1024u);
+            if (hadOne)
+                EXPECT_EQ(during.ss_sp, before.ss_sp);
+            else
+                EXPECT_GE(during.ss_size, 64u * 1024u);
             {
-                platform::CrashSignalStack nested; // the thread has one: it stays
-                stack_t                    again{};
+                platform::CrashSignalStack nested; // the thread has one now: it stays
+                stack_t again{};
                 sigaltstack(nullptr, &again);
                 EXPECT_EQ(again.ss_sp, during.ss_sp);
             }
@@ -460,29 +479,32 @@ uint64_t U64(const std::vector<uint8_t>& b, size_t at) {
 
 std::string MinidumpString(const std::vector<uint8_t>& b, size_t at) {
     const uint32_t bytes = U32(b, at);
-    std::string    text;
-    for (size_t i = 0; i < bytes / 2; ++i) text += static_cast<char>(U16(b, at + 4 + 2 * i));
+    std::string text;
+    for (size_t i = 0; i < bytes / 2; ++i)
+        text += static_cast<char>(U16(b, at + 4 + 2 * i));
     return text;
 }
 
 TEST(Minidump, StreamsLieWhereTheFormatPutsThem) {
     // A stack of known words for the thread, and a known float state.
     uint64_t stackWords[64];
-    for (size_t i = 0; i < std::size(stackWords); ++i) stackWords[i] = 0xC0DE000000000000ULL + i;
+    for (size_t i = 0; i < std::size(stackWords); ++i)
+        stackWords[i] = 0xC0DE000000000000ULL + i;
     uint8_t floatState[512];
-    for (size_t i = 0; i < sizeof floatState; ++i) floatState[i] = static_cast<uint8_t>(i * 7);
+    for (size_t i = 0; i < sizeof floatState; ++i)
+        floatState[i] = static_cast<uint8_t>(i * 7);
 
     platform::CrashContext crash;
-    crash.signal            = SIGSEGV;
-    crash.code              = SEGV_MAPERR;
-    crash.dataAddress       = 0x10;
-    crash.processId         = static_cast<uint32_t>(getpid());
-    crash.threadId          = 77;
-    crash.registers         = SampleRegisters();
-    crash.registers.rip     = AddressOf(&KnownFunction) + 2;
-    crash.registers.rsp     = reinterpret_cast<uint64_t>(&stackWords[32]);
-    crash.registers.mxcsr   = 0x1F80;
-    crash.floatState        = floatState;
+    crash.signal = SIGSEGV;
+    crash.code = SEGV_MAPERR;
+    crash.dataAddress = 0x10;
+    crash.processId = static_cast<uint32_t>(getpid());
+    crash.threadId = 77;
+    crash.registers = SampleRegisters();
+    crash.registers.rip = AddressOf(&KnownFunction) + 2;
+    crash.registers.rsp = reinterpret_cast<uint64_t>(&stackWords[32]);
+    crash.registers.mxcsr = 0x1F80;
+    crash.floatState = floatState;
 
     const fs::path path = fs::temp_directory_path() / ("crash_dump_" + std::to_string(getpid()) + ".dmp");
     {
@@ -490,13 +512,12 @@ TEST(Minidump, StreamsLieWhereTheFormatPutsThem) {
         ASSERT_TRUE(file.Create(path.c_str()));
         ASSERT_TRUE(platform::WriteMinidump(file, crash));
     }
-    std::ifstream              in(path, std::ios::binary);
-    const std::vector<uint8_t> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<uint8_t> b = ReadBytes(path);
     fs::remove(path);
     ASSERT_GT(b.size(), 2000u);
 
     // MINIDUMP_HEADER: "MDMP", version 0xA793, 7 streams, directory at 32.
-    const std::vector<uint8_t> header = {'M', 'D', 'M', 'P', 0x93, 0xA7, 0x00, 0x00,
+    const std::vector<uint8_t> header = {'M',  'D',  'M',  'P',  0x93, 0xA7, 0x00, 0x00,
                                          0x07, 0x00, 0x00, 0x00, 0x20, 0x00, 0x00, 0x00};
     EXPECT_EQ(std::vector<uint8_t>(b.begin(), b.begin() + 16), header);
     EXPECT_EQ(U64(b, 24), 1u); // MiniDumpWithDataSegs
@@ -541,8 +562,8 @@ TEST(Minidump, StreamsLieWhereTheFormatPutsThem) {
     // The AMD64 CONTEXT.
     EXPECT_EQ(U32(b, context + 0x30), 0x0010000Fu);
     EXPECT_EQ(U32(b, context + 0x34), 0x1F80u);
-    EXPECT_EQ(U16(b, context + 0x38), 0x33u);   // SegCs
-    EXPECT_EQ(U16(b, context + 0x42), 0x2Bu);   // SegSs
+    EXPECT_EQ(U16(b, context + 0x38), 0x33u);    // SegCs
+    EXPECT_EQ(U16(b, context + 0x42), 0x2Bu);    // SegSs
     EXPECT_EQ(U32(b, context + 0x44), 0x10246u); // EFlags
     EXPECT_EQ(U64(b, context + 0x78), crash.registers.rax);
     EXPECT_EQ(U64(b, context + 0x80), crash.registers.rcx);
@@ -562,14 +583,15 @@ TEST(Minidump, StreamsLieWhereTheFormatPutsThem) {
     EXPECT_EQ(U32(b, threads), 1u);
     EXPECT_EQ(U32(b, threads + 4), 77u);
     const uint64_t stackStart = U64(b, threads + 28);
-    const uint32_t stackSize  = U32(b, threads + 36);
-    const uint32_t stackRva   = U32(b, threads + 40);
+    const uint32_t stackSize = U32(b, threads + 36);
+    const uint32_t stackRva = U32(b, threads + 40);
     EXPECT_EQ(U32(b, threads + 44), 1232u);
     EXPECT_EQ(U32(b, threads + 48), context);
     ASSERT_LE(stackStart, crash.registers.rsp - 128);
     ASSERT_GT(stackStart + stackSize, crash.registers.rsp + 8 * 31);
     for (size_t i = 32; i < 64; ++i)
-        EXPECT_EQ(U64(b, stackRva + (reinterpret_cast<uint64_t>(&stackWords[i]) - stackStart)), stackWords[i]);
+        EXPECT_EQ(U64(b, stackRva + (reinterpret_cast<uint64_t>(&stackWords[i]) - stackStart)),
+                  stackWords[i]);
 
     // MINIDUMP_MODULE_LIST: this program, with its build id as a "BpEL" record.
     const size_t moduleList = stream(4, size);
@@ -586,7 +608,7 @@ TEST(Minidump, StreamsLieWhereTheFormatPutsThem) {
         EXPECT_EQ(U32(b, module + 8), self->size);
         EXPECT_EQ(U32(b, module + 24), 0xFEEF04BDu);
         const uint32_t recordSize = U32(b, module + 76);
-        const uint32_t record     = U32(b, module + 80);
+        const uint32_t record = U32(b, module + 80);
         ASSERT_EQ(recordSize, 4 + self->buildIdSize);
         EXPECT_EQ(U32(b, record), 0x4270454Cu);
         EXPECT_EQ(std::vector<uint8_t>(b.begin() + record + 4, b.begin() + record + recordSize),

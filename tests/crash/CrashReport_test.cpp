@@ -1,7 +1,5 @@
 // A crash of a real process: the helper program crashes in the way asked, and
 // the tests look at what it leaves behind and how it ended.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -11,6 +9,8 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -42,50 +42,56 @@ void WriteScript(const fs::path& path, const std::string& text) {
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
-    std::stringstream        in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::stringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
     return lines;
 }
 
 // The output of a command run by the shell, with its own time limit.
 std::string RunCommand(const std::string& command) {
     std::string output;
-    FILE*       pipe = popen(("timeout 120 " + command + " 2>&1").c_str(), "r");
+    FILE* pipe = popen(("timeout 120 " + command + " 2>&1").c_str(), "r");
     if (pipe == nullptr) return output;
     char buffer[4096];
-    for (size_t got; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, got);
+    for (size_t got; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        output.append(buffer, got);
     pclose(pipe);
     return output;
 }
 
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+std::string Quoted(const fs::path& path) {
+    return "'" + path.string() + "'";
+}
 
-bool HaveLldb() { return RunCommand("lldb --version").find("lldb version") != std::string::npos; }
+bool HaveLldb() {
+    return RunCommand("lldb --version").find("lldb version") != std::string::npos;
+}
 
 time_t LocalSeconds(int year, int month, int day, int hour, int minute, int second) {
     std::tm moment{};
-    moment.tm_year  = year - 1900;
-    moment.tm_mon   = month - 1;
-    moment.tm_mday  = day;
-    moment.tm_hour  = hour;
-    moment.tm_min   = minute;
-    moment.tm_sec   = second;
+    moment.tm_year = year - 1900;
+    moment.tm_mon = month - 1;
+    moment.tm_mday = day;
+    moment.tm_hour = hour;
+    moment.tm_min = minute;
+    moment.tm_sec = second;
     moment.tm_isdst = -1;
     return std::mktime(&moment);
 }
 
 struct ChildRun {
-    pid_t       pid    = 0;
-    int         status = 0;
+    pid_t pid = 0;
+    int status = 0;
     std::string debugOutput; // the child's stderr
-    time_t      before = 0, after = 0;
+    time_t before = 0, after = 0;
 };
 
 class CrashingProcess : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/crash_test_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
+        std::string pattern = (fs::temp_directory_path() / "crash_test_XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         m_root = pattern;
         // The helper runs from a copy of its own, so that each case owns the
         // folder beside the executable, where the crash-report program lies.
@@ -94,12 +100,15 @@ protected:
         fs::create_directories(WorkFolder());
         fs::copy_file(CRASH_HELPER_PATH, Helper());
         // A program of the same name in the working folder must never run.
-        WriteScript(WorkFolder() / "bin" / "kw", "#!/bin/sh\necho ran > '" + (m_root / "decoy-ran").string() + "'\n");
+        WriteScript(WorkFolder() / "bin" / "kw",
+                    "#!/bin/sh\necho ran > '" + (m_root / "decoy-ran").string() + "'\n");
     }
 
     void TearDown() override { fs::remove_all(m_root); }
 
-    fs::path AppFolder() const { return m_root / "app"; }
+    // With a space and a letter beyond ASCII: the dump must name the program
+    // so that the debugger finds it all the same.
+    fs::path AppFolder() const { return m_root / "app \xC3\xBC"; }
     fs::path LogFolder() const { return m_root / "logs"; }
     fs::path WorkFolder() const { return m_root / "work"; }
     fs::path Helper() const { return AppFolder() / "crash_helper"; }
@@ -115,18 +124,20 @@ protected:
             if (std::strncmp(*entry, "ASAN_OPTIONS=", 13) != 0) environment.emplace_back(*entry);
         environment.push_back("ASAN_OPTIONS=" + asan);
         std::vector<char*> envp;
-        for (std::string& entry : environment) envp.push_back(entry.data());
+        for (std::string& entry : environment)
+            envp.push_back(entry.data());
         envp.push_back(nullptr);
-        const std::string helper   = Helper().string();
-        const std::string logs     = LogFolder().string();
-        const std::string work     = WorkFolder().string();
-        const std::string output   = (m_root / "stderr.txt").string();
+        const std::string helper = Helper().string();
+        const std::string logs = LogFolder().string();
+        const std::string work = WorkFolder().string();
+        const std::string output = (m_root / "stderr.txt").string();
         std::vector<char*> argv = {const_cast<char*>(helper.c_str()), const_cast<char*>(kind.c_str()),
-                                   const_cast<char*>(logs.c_str()), const_cast<char*>(logSetting.c_str()), nullptr};
+                                   const_cast<char*>(logs.c_str()), const_cast<char*>(logSetting.c_str()),
+                                   nullptr};
 
         ChildRun run;
         run.before = std::time(nullptr);
-        run.pid    = fork();
+        run.pid = fork();
         if (run.pid == 0) {
             const rlimit noCore{0, 0};
             setrlimit(RLIMIT_CORE, &noCore);
@@ -146,7 +157,7 @@ protected:
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
-        run.after       = std::time(nullptr);
+        run.after = std::time(nullptr);
         run.debugOutput = ReadFile(output);
         return run;
     }
@@ -162,14 +173,14 @@ protected:
 };
 
 struct DumpName {
-    time_t  moment    = 0;
+    time_t moment = 0;
     int64_t processId = 0;
-    int64_t threadId  = 0;
+    int64_t threadId = 0;
 };
 
 std::optional<DumpName> ParseDumpName(const std::string& name) {
     static const std::regex format(R"((\d{4})(\d{2})(\d{2})-(\d{2})(\d{2})(\d{2})-(\d+)-(\d+)\.dmp)");
-    std::smatch             match;
+    std::smatch match;
     if (!std::regex_match(name, match, format)) return std::nullopt;
     auto number = [&match](size_t i) { return std::stoi(match[i].str()); };
     return DumpName{LocalSeconds(number(1), number(2), number(3), number(4), number(5), number(6)),
@@ -184,26 +195,28 @@ time_t ExpectCrashSection(const std::string& log, const std::string& helperPath,
     EXPECT_NE(start, std::string::npos) << log;
     if (start == std::string::npos) return 0;
     const std::vector<std::string> lines = Lines(log.substr(start));
-    size_t                         at    = 1;
-    auto next = [&]() -> std::string { return at < lines.size() ? lines[at++] : std::string("<end of log>"); };
+    size_t at = 1;
+    auto next = [&]() -> std::string {
+        return at < lines.size() ? lines[at++] : std::string("<end of log>");
+    };
 
     static const std::regex date(R"(Date: (\d{2})-(\d{2})-(\d{2}) (\d{2}):(\d{2}):(\d{2}))");
-    std::smatch             match;
-    const std::string       dateLine = next();
+    std::smatch match;
+    const std::string dateLine = next();
     EXPECT_TRUE(std::regex_match(dateLine, match, date)) << dateLine;
     time_t moment = 0;
     if (!match.empty()) {
         auto number = [&match](size_t i) { return std::stoi(match[i].str()); };
-        moment      = LocalSeconds(2000 + number(3), number(1), number(2), number(4), number(5), number(6));
+        moment = LocalSeconds(2000 + number(3), number(1), number(2), number(4), number(5), number(6));
     }
 
     static const std::regex moduleLine(R"(   0x[0-9A-F]{16} - /.+)");
-    bool                    helperListed = false;
-    size_t                  modules      = 0;
+    bool helperListed = false;
+    size_t modules = 0;
     for (std::string line = next(); !line.empty() && line != "<end of log>"; line = next(), ++modules) {
         EXPECT_TRUE(std::regex_match(line, moduleLine)) << line;
-        if (line.size() >= helperPath.size() && line.compare(line.size() - helperPath.size(), helperPath.size(),
-                                                             helperPath) == 0)
+        if (line.size() >= helperPath.size() &&
+            line.compare(line.size() - helperPath.size(), helperPath.size(), helperPath) == 0)
             helperListed = true;
     }
     EXPECT_GT(modules, 1u);
@@ -214,11 +227,14 @@ time_t ExpectCrashSection(const std::string& log, const std::string& helperPath,
     EXPECT_THAT(description, HasSubstr(" at 0033:"));
 
     static const std::regex registers[] = {
-        std::regex(R"(RAX=[0-9A-F]{16}  RBX=[0-9A-F]{16}  RCX=[0-9A-F]{16}  RDX=[0-9A-F]{16}  RSI=[0-9A-F]{16})"),
-        std::regex(R"(RDI=[0-9A-F]{16}  RBP=[0-9A-F]{16}  RSP=[0-9A-F]{16}  RIP=[0-9A-F]{16}  FLG=[0-9A-F]{8})"),
+        std::regex(
+            R"(RAX=[0-9A-F]{16}  RBX=[0-9A-F]{16}  RCX=[0-9A-F]{16}  RDX=[0-9A-F]{16}  RSI=[0-9A-F]{16})"),
+        std::regex(
+            R"(RDI=[0-9A-F]{16}  RBP=[0-9A-F]{16}  RSP=[0-9A-F]{16}  RIP=[0-9A-F]{16}  FLG=[0-9A-F]{8})"),
         std::regex(R"(R8=[0-9A-F]{16}   R9=[0-9A-F]{16}  R10=[0-9A-F]{16}  R11=[0-9A-F]{16})"),
         std::regex(R"(R12=[0-9A-F]{16}  R13=[0-9A-F]{16}  R14=[0-9A-F]{16}  R15=[0-9A-F]{16})"),
-        std::regex(R"(CS=0033   DS=[0-9A-F]{4}  SS=[0-9A-F]{4}  ES=[0-9A-F]{4}   FS=[0-9A-F]{4}  GS=[0-9A-F]{4})"),
+        std::regex(
+            R"(CS=0033   DS=[0-9A-F]{4}  SS=[0-9A-F]{4}  ES=[0-9A-F]{4}   FS=[0-9A-F]{4}  GS=[0-9A-F]{4})"),
     };
     for (const std::regex& line : registers) {
         const std::string text = next();
@@ -226,9 +242,10 @@ time_t ExpectCrashSection(const std::string& log, const std::string& helperPath,
     }
 
     EXPECT_EQ(next(), "Stack trace (DBGHELP.dll):");
-    static const std::regex frameLine(R"(0033:[0-9A-F]{16} \(0x[0-9A-F]{16}( 0x[0-9A-F]{16}){3}\) [^ ,]+(, .+)?)");
-    size_t                  frames   = 0;
-    bool                    named    = false;
+    static const std::regex frameLine(
+        R"(0033:[0-9A-F]{16} \(0x[0-9A-F]{16}( 0x[0-9A-F]{16}){3}\) [^ ,]+(, .+)?)");
+    size_t frames = 0;
+    bool named = false;
     for (; at < lines.size(); ++at, ++frames) {
         EXPECT_TRUE(std::regex_match(lines[at], frameLine)) << lines[at];
         if (lines[at].find(function) != std::string::npos) named = true;
@@ -240,22 +257,26 @@ time_t ExpectCrashSection(const std::string& log, const std::string& helperPath,
 
 struct CrashCase {
     const char* kind;
-    int         signal;
+    int signal;
     const char* fault;    // as the fault description names it
     const char* function; // the function that crashed, which the trace and the debugger must name
-    bool        onWorker;
+    bool onWorker;
 };
 
 const CrashCase kCrashCases[] = {
     {"null-write", SIGSEGV, "EXCEPTION_ACCESS_VIOLATION", "CrashByNullWrite", false},
     {"abort", SIGABRT, "Aborted", "CrashByAbort", false},
     {"stack-overflow", SIGSEGV, "EXCEPTION_STACK_OVERFLOW", "RecurseWithoutEnd", false},
-    {"fatal-log-entry", SIGABRT, "unhandled C++ exception \"The helper gives up at step 42\"", "CrashByFatalLogEntry",
-     false},
+    {"fatal-log-entry", SIGABRT, "unhandled C++ exception \"The helper gives up at step 42\"",
+     "CrashByFatalLogEntry", false},
     {"divide-by-zero", SIGFPE, "EXCEPTION_INT_DIVIDE_BY_ZERO", "CrashByDivision", false},
     {"illegal-instruction", SIGILL, "EXCEPTION_ILLEGAL_INSTRUCTION", "CrashByIllegalInstruction", false},
     {"worker-null-write", SIGSEGV, "EXCEPTION_ACCESS_VIOLATION", "CrashByNullWrite", true},
     {"worker-stack-overflow", SIGSEGV, "EXCEPTION_STACK_OVERFLOW", "RecurseWithoutEnd", true},
+    {"worker-fatal-log-entry", SIGABRT, "unhandled C++ exception \"The helper gives up at step 42\"",
+     "CrashByFatalLogEntry", true},
+    // std::terminate without an exception is an abort like any other.
+    {"terminate", SIGABRT, "Aborted", "CrashByTerminate", false},
 };
 
 TEST_F(CrashingProcess, EveryKindOfCrashLeavesADumpALogSectionAndTheSignalStatus) {
@@ -285,15 +306,16 @@ TEST_F(CrashingProcess, EveryKindOfCrashLeavesADumpALogSectionAndTheSignalStatus
         const std::string log = ReadFile(LogFile());
         EXPECT_THAT(log, HasSubstr("The helper runs \"" + std::string(crash.kind) + "\"\n"));
         const time_t dated = ExpectCrashSection(log, Helper().string(), crash.fault, crash.function);
-        EXPECT_LE(std::abs(static_cast<long>(dated - name->moment)), 2L) << "date line and dump name disagree";
+        EXPECT_LE(std::abs(static_cast<long>(dated - name->moment)), 2L)
+            << "date line and dump name disagree";
         // The debugger output carries the same section.
         EXPECT_THAT(run.debugOutput, HasSubstr("==========CRASH==========\n"));
         EXPECT_THAT(run.debugOutput, Not(HasSubstr("ALLOCATION IN THE CRASH HANDLER")));
         EXPECT_FALSE(fs::exists(m_root / "decoy-ran")) << "the crash ran a program from the working folder";
 
         if (!lldb) continue;
-        const std::string debugger = RunCommand("lldb --batch --no-lldbinit --core " + Quoted(dumps[0]) + " " +
-                                                Quoted(Helper()) + " -o 'bt 40'");
+        const std::string debugger = RunCommand("lldb --batch --no-lldbinit --core " + Quoted(dumps[0]) +
+                                                " " + Quoted(Helper()) + " -o 'bt 40'");
         EXPECT_THAT(debugger, HasSubstr(crash.function)) << debugger;
         EXPECT_THAT(debugger, HasSubstr("stop reason = signal SIG" + std::string(sigabbrev_np(crash.signal))))
             << debugger;
@@ -310,10 +332,12 @@ TEST_F(CrashingProcess, AStackOverflowIsAnnouncedOnTheDebuggerOutput) {
 
 TEST_F(CrashingProcess, AFatalLogEntryIsWrittenBeforeTheCrashSection) {
     Run("fatal-log-entry");
-    const std::string log   = ReadFile(LogFile());
-    const size_t      fatal = log.find("): PROGRAM ABORTING! The helper gives up at step 42\n");
+    const std::string log = ReadFile(LogFile());
+    const size_t fatal = log.find("): PROGRAM ABORTING! The helper gives up at step 42\n");
+    const size_t section = log.find("==========CRASH==========");
     ASSERT_NE(fatal, std::string::npos) << log;
-    EXPECT_LT(fatal, log.find("==========CRASH=========="));
+    ASSERT_NE(section, std::string::npos) << log;
+    EXPECT_LT(fatal, section);
 }
 
 TEST_F(CrashingProcess, StartsTheCrashReportProgramBesideTheExecutable) {
@@ -323,7 +347,8 @@ TEST_F(CrashingProcess, StartsTheCrashReportProgramBesideTheExecutable) {
     const ChildRun run = Run("null-write");
     EXPECT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGSEGV);
     // The program is not waited for: it may finish after the helper.
-    for (int i = 0; i < 500 && !fs::exists(ran); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 500 && !fs::exists(ran); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_TRUE(fs::exists(ran)) << run.debugOutput;
     EXPECT_EQ(ReadFile(ran), "0\n");
     EXPECT_FALSE(fs::exists(m_root / "decoy-ran"));
@@ -341,8 +366,8 @@ TEST_F(CrashingProcess, WithFileLoggingOffTheDumpIsStillWrittenAndTheSectionGoes
 TEST_F(CrashingProcess, AProgramWithoutSymbolsTakesThemFromTheSymbolFolder) {
     // The stripped program knows none of its own functions; the same program's
     // debug file in "dbg" of the folder it was started in names them again.
-    ASSERT_EQ(std::system(("objcopy --only-keep-debug " + Quoted(Helper()) + " " + Quoted(m_root / "full.debug") +
-                           " && strip --strip-all " + Quoted(Helper()))
+    ASSERT_EQ(std::system(("objcopy --only-keep-debug " + Quoted(Helper()) + " " +
+                           Quoted(m_root / "full.debug") + " && strip --strip-all " + Quoted(Helper()))
                               .c_str()),
               0);
     Run("null-write");

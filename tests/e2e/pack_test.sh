@@ -33,9 +33,8 @@ run_and_close() {
   "$@" || { kill "$pid" 2>/dev/null; cat run.out; fail "check '$*' failed"; }
   kill -0 "$pid" 2>/dev/null || fail "the game ended by itself"
   press_alt_f4 "$window"
-  local status
-  status=$(wait_for_exit "$pid" 20)
-  [[ "$status" == 0 ]] || { cat run.out; fail "Alt+F4 ended the game with $status, expected 0"; }
+  wait_for_exit "$pid" 20
+  [[ "$EXIT_STATUS" == 0 ]] || { cat run.out; fail "Alt+F4 ended the game with $EXIT_STATUS, expected 0"; }
 }
 
 # Packing from the folders.

@@ -33,11 +33,11 @@ public:
     }
     void ReadDescription(cXmlNode& element) override {
         const cXmlNode* note = element.FindAttribute("note");
-        described            = note != nullptr ? note->GetValue() : "(no note)";
+        described = note != nullptr ? note->GetValue() : "(no note)";
     }
     [[nodiscard]] const char* GetTypeName() const override { return "counted"; }
 
     std::string described; // what ReadDescription was given
-    int loads   = 0;
+    int loads = 0;
     int unloads = 0;
 };

@@ -14,7 +14,8 @@
 class Bytes {
 public:
     Bytes& U32(uint32_t value) {
-        for (int i = 0; i < 4; ++i) m_bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+        for (int i = 0; i < 4; ++i)
+            m_bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
         return *this;
     }
     // A narrow string: u32 byte count, then the bytes.
@@ -27,7 +28,8 @@ public:
         return *this;
     }
     Bytes& Raw(std::initializer_list<uint8_t> bytes) {
-        for (uint8_t b : bytes) m_bytes.push_back(static_cast<char>(b));
+        for (uint8_t b : bytes)
+            m_bytes.push_back(static_cast<char>(b));
         return *this;
     }
     [[nodiscard]] uint32_t Size() const { return static_cast<uint32_t>(m_bytes.size()); }
@@ -81,5 +83,5 @@ protected:
 
 private:
     std::filesystem::path m_root;
-    std::string           m_previous;
+    std::string m_previous;
 };

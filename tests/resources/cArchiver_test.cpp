@@ -15,20 +15,23 @@ cMemoryStream StreamOf(const std::string& bytes) {
 
 std::string BytesOf(const cMemoryStream& stream) {
     const uint8_t* data = stream.GetData();
-    return data == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(data), stream.GetSize());
+    return data == nullptr ? std::string()
+                           : std::string(reinterpret_cast<const char*>(data), stream.GetSize());
 }
 
 std::string Compressible(size_t size) {
     std::string text;
-    while (text.size() < size) text += "chip swap, chip drop, chip match; ";
+    while (text.size() < size)
+        text += "chip swap, chip drop, chip match; ";
     text.resize(size);
     return text;
 }
 
 std::string Noise(size_t size) {
     std::mt19937 random(7);
-    std::string  bytes(size, '\0');
-    for (char& c : bytes) c = static_cast<char>(random() & 0xFF);
+    std::string bytes(size, '\0');
+    for (char& c : bytes)
+        c = static_cast<char>(random() & 0xFF);
     return bytes;
 }
 
@@ -46,14 +49,14 @@ uint32_t Adler32(const std::string& bytes) {
 // big-endian Adler-32 of the data.
 Bytes HandLaidZlib(const std::string& data, uint32_t sizePrefix) {
     const auto length = static_cast<uint16_t>(data.size());
-    const auto adler  = Adler32(data);
-    Bytes      bytes;
+    const auto adler = Adler32(data);
+    Bytes bytes;
     bytes.U32(sizePrefix).Raw({0x78, 0x01, 0x01});
     bytes.Raw({static_cast<uint8_t>(length & 0xFF), static_cast<uint8_t>(length >> 8),
                static_cast<uint8_t>(~length & 0xFF), static_cast<uint8_t>((~length >> 8) & 0xFF)});
     bytes.Raw(data);
-    bytes.Raw({static_cast<uint8_t>(adler >> 24), static_cast<uint8_t>(adler >> 16), static_cast<uint8_t>(adler >> 8),
-               static_cast<uint8_t>(adler)});
+    bytes.Raw({static_cast<uint8_t>(adler >> 24), static_cast<uint8_t>(adler >> 16),
+               static_cast<uint8_t>(adler >> 8), static_cast<uint8_t>(adler)});
     return bytes;
 }
 
@@ -93,7 +96,7 @@ TEST_F(ArchiverTest, TakesTheDecodedSizeFromZlibNotFromThePrefix) {
 
 TEST_F(ArchiverTest, EncodesAnEmptySourceAsPrefixZeroAndAnEmptyZlibStream) {
     cMemoryStream empty, encoded, decoded;
-    std::string   method;
+    std::string method;
     cArchiver::Instance()->Compress(empty, encoded, cArchiver::kModeDefault, method);
     EXPECT_EQ(method, "Zlib");
     const std::string bytes = BytesOf(encoded);
@@ -108,9 +111,9 @@ TEST_F(ArchiverTest, ChoosesTheMethodByMode) {
     const struct {
         const char* why;
         std::string data;
-        uint32_t    mode;
+        uint32_t mode;
         const char* method;
-        bool        sameBytes;
+        bool sameBytes;
     } cases[] = {
         {"mode 0 compresses", Compressible(5000), cArchiver::kModeDefault, "Zlib", false},
         {"mode 0 keeps zlib even when the data grows", Noise(3000), cArchiver::kModeDefault, "Zlib", false},
@@ -122,7 +125,7 @@ TEST_F(ArchiverTest, ChoosesTheMethodByMode) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         cMemoryStream source = StreamOf(c.data), encoded, decoded;
-        std::string   method = "stale";
+        std::string method = "stale";
         EXPECT_TRUE(cArchiver::Instance()->Compress(source, encoded, c.mode, method));
         EXPECT_EQ(method, c.method);
         EXPECT_EQ(BytesOf(encoded) == c.data, c.sameBytes);
@@ -142,7 +145,7 @@ TEST_F(ArchiverTest, SmallestModeTriesEveryMethodAndTheFirstRegisteredStaysDefau
     EXPECT_EQ(names, (std::vector<std::string>{"", "Aaa", "Zlib"}));
 
     cMemoryStream source = StreamOf(Compressible(5000)), smallest, byDefault;
-    std::string   method;
+    std::string method;
     archiver.Compress(source, smallest, cArchiver::kModeSmallest, method);
     EXPECT_EQ(method, "Aaa");
     EXPECT_EQ(BytesOf(smallest), "x");
@@ -161,14 +164,15 @@ TEST_F(ArchiverTest, AnUnknownMethodIsLoggedAndLeavesTheTarget) {
     testing::internal::CaptureStderr();
     EXPECT_FALSE(cArchiver::Instance()->Decompress(source, target, "Lzma"));
     const std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_NE(log.find(".\\source\\Archiver\\cArchiver(70): Error: archiver method not found "), std::string::npos)
+    EXPECT_NE(log.find(".\\source\\Archiver\\cArchiver(70): Error: archiver method not found "),
+              std::string::npos)
         << log;
     EXPECT_EQ(BytesOf(target), "keep");
 }
 
 TEST_F(ArchiverTest, RefusesDamagedZlibDataWithoutTouchingTheTarget) {
     const std::string good = HandLaidZlib("match three", 11).Get();
-    std::string       flipped = good;
+    std::string flipped = good;
     flipped[10] = static_cast<char>(flipped[10] ^ 0x55);
     const struct {
         const char* why;
@@ -176,7 +180,8 @@ TEST_F(ArchiverTest, RefusesDamagedZlibDataWithoutTouchingTheTarget) {
     } cases[] = {
         {"shorter than the size prefix", std::string("\x05\x00\x00", 3)},
         {"only the prefix", Bytes().U32(5).Get()},
-        {"size prefix beyond 256 MiB", Bytes().U32(cZlibArchiver::kMaxDecodedSize + 1).Raw(good.substr(4)).Get()},
+        {"size prefix beyond 256 MiB",
+         Bytes().U32(cZlibArchiver::kMaxDecodedSize + 1).Raw(good.substr(4)).Get()},
         {"size prefix smaller than the data", Bytes().U32(4).Raw(good.substr(4)).Get()},
         {"damaged zlib stream", flipped},
         {"zlib stream cut short", good.substr(0, good.size() - 3)},
@@ -186,7 +191,13 @@ TEST_F(ArchiverTest, RefusesDamagedZlibDataWithoutTouchingTheTarget) {
         cMemoryStream source = StreamOf(c.bytes), target = StreamOf("keep");
         testing::internal::CaptureStderr();
         EXPECT_FALSE(cArchiver::Instance()->Decompress(source, target, "Zlib"));
-        EXPECT_NE(testing::internal::GetCapturedStderr().find("zlib uncompression failed"), std::string::npos);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("zlib uncompression failed"),
+                  std::string::npos);
         EXPECT_EQ(BytesOf(target), "keep");
+        cMemoryStream empty; // decoded into in place, then emptied again
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(cArchiver::Instance()->Decompress(source, empty, "Zlib"));
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(empty.GetSize(), 0u);
     }
 }

@@ -24,30 +24,32 @@ constexpr uint32_t kMagic = 0x5A464452;
 
 uint32_t U32At(const std::string& bytes, size_t offset) {
     uint32_t value = 0;
-    for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<uint8_t>(bytes.at(offset + static_cast<size_t>(i)));
+    for (int i = 3; i >= 0; --i)
+        value = value << 8 | static_cast<uint8_t>(bytes.at(offset + static_cast<size_t>(i)));
     return value;
 }
 
 std::string BytesOf(const cMemoryStream& stream) {
     const uint8_t* data = stream.GetData();
-    return data == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(data), stream.GetSize());
+    return data == nullptr ? std::string()
+                           : std::string(reinterpret_cast<const char*>(data), stream.GetSize());
 }
 
 // The parts of an archive file, read back field by field.
 struct ArchiveParts {
-    std::string              blockMethod;
-    uint32_t                 blockSize = 0;
+    std::string blockMethod;
+    uint32_t blockSize = 0;
     std::vector<std::string> methods, types, names;
-    std::vector<PackEntry>   entries;
-    uint32_t                 directoryEnd = 0;
+    std::vector<PackEntry> entries;
+    uint32_t directoryEnd = 0;
 };
 
 ArchiveParts ReadArchiveParts(const std::string& file) {
     ArchiveParts parts;
     EXPECT_EQ(U32At(file, 0), kMagic);
     const uint32_t length = U32At(file, 4);
-    parts.blockMethod     = file.substr(8, length);
-    parts.blockSize       = U32At(file, 8 + length);
+    parts.blockMethod = file.substr(8, length);
+    parts.blockSize = U32At(file, 8 + length);
     cMemoryStream stored, block;
     stored.Write(file.data() + 12 + length, parts.blockSize);
     EXPECT_TRUE(cArchiver::Instance()->Decompress(stored, block, parts.blockMethod));
@@ -55,12 +57,12 @@ ArchiveParts ReadArchiveParts(const std::string& file) {
     EXPECT_TRUE(ReadStringVector(block, parts.methods));
     EXPECT_TRUE(ReadStringVector(block, parts.types));
     EXPECT_TRUE(ReadStringVector(block, parts.names));
-    size_t         at    = 12 + length + parts.blockSize;
+    size_t at = 12 + length + parts.blockSize;
     const uint32_t count = U32At(file, at);
     at += 4;
     for (uint32_t i = 0; i < count; ++i, at += 20) {
-        parts.entries.push_back(
-            {U32At(file, at), U32At(file, at + 4), U32At(file, at + 8), U32At(file, at + 12), U32At(file, at + 16)});
+        parts.entries.push_back({U32At(file, at), U32At(file, at + 4), U32At(file, at + 8),
+                                 U32At(file, at + 12), U32At(file, at + 16)});
     }
     parts.directoryEnd = static_cast<uint32_t>(at);
     return parts;
@@ -79,10 +81,11 @@ std::map<std::string, std::pair<std::string, std::string>> Registered() {
 
 std::string Pattern(size_t size, uint32_t seed) {
     std::mt19937 random(seed);
-    std::string  bytes(size, '\0');
+    std::string bytes(size, '\0');
     for (size_t i = 0; i < size; ++i) {
         // Half noise, half runs: something zlib can shrink but not trivially.
-        bytes[i] = (i / 4096) % 2 == 0 ? static_cast<char>(random() & 0xFF) : static_cast<char>('a' + (i / 64) % 26);
+        bytes[i] =
+            (i / 4096) % 2 == 0 ? static_cast<char>(random() & 0xFF) : static_cast<char>('a' + (i / 64) % 26);
     }
     return bytes;
 }
@@ -100,32 +103,32 @@ uint32_t Adler32(const std::string& bytes) {
 // deflate block, big-endian Adler-32.
 std::string HandLaidZlib(const std::string& data) {
     const auto length = static_cast<uint16_t>(data.size());
-    const auto adler  = Adler32(data);
+    const auto adler = Adler32(data);
     return Bytes()
         .U32(static_cast<uint32_t>(data.size()))
         .Raw({0x78, 0x01, 0x01, static_cast<uint8_t>(length & 0xFF), static_cast<uint8_t>(length >> 8),
               static_cast<uint8_t>(~length & 0xFF), static_cast<uint8_t>((~length >> 8) & 0xFF)})
         .Raw(data)
-        .Raw({static_cast<uint8_t>(adler >> 24), static_cast<uint8_t>(adler >> 16), static_cast<uint8_t>(adler >> 8),
-              static_cast<uint8_t>(adler)})
+        .Raw({static_cast<uint8_t>(adler >> 24), static_cast<uint8_t>(adler >> 16),
+              static_cast<uint8_t>(adler >> 8), static_cast<uint8_t>(adler)})
         .Get();
 }
 
-const std::string kLayoutXml   = "<layout><window name=\"main\"/></layout>";
+const std::string kLayoutXml = "<layout><window name=\"main\"/></layout>";
 const std::string kReadmeBytes = "hello archive";
 
 // An archive of two entries laid out by hand from the format: a stored
 // table block, an "xml" entry stored and a "data" entry in "Zlib". The
 // fields can be damaged one by one.
 struct HandLaidArchive {
-    uint32_t    magic           = kMagic;
-    uint32_t    nameCount       = 2; // the table holds two names
-    int64_t     blockSizeDelta  = 0;
-    uint32_t    entryCountDelta = 0;
+    uint32_t magic = kMagic;
+    uint32_t nameCount = 2; // the table holds two names
+    int64_t blockSizeDelta = 0;
+    uint32_t entryCountDelta = 0;
     std::string blockMethod;
     std::string blockOverride; // replaces the table block when set
     std::function<void(std::vector<PackEntry>&)> damage;
-    size_t      cutTo = std::string::npos;
+    size_t cutTo = std::string::npos;
 
     [[nodiscard]] std::string Build() const {
         Bytes tables;
@@ -133,13 +136,14 @@ struct HandLaidArchive {
         tables.U32(2).Str("xml").Str("data");
         tables.U32(nameCount).Str("gui\\Menu\\layout").Str("\\readme");
         const std::string block = blockOverride.empty() ? tables.Get() : blockOverride;
-        const std::string zlib  = HandLaidZlib(kReadmeBytes);
+        const std::string zlib = HandLaidZlib(kReadmeBytes);
 
         const uint32_t headerEnd = 16 + static_cast<uint32_t>(blockMethod.size() + block.size());
         const uint32_t dataStart = headerEnd + 2 * 20;
         std::vector<PackEntry> entries = {
             {dataStart, static_cast<uint32_t>(kLayoutXml.size()), 0, 0, 0},
-            {dataStart + static_cast<uint32_t>(kLayoutXml.size()), static_cast<uint32_t>(zlib.size()), 1, 1, 1},
+            {dataStart + static_cast<uint32_t>(kLayoutXml.size()), static_cast<uint32_t>(zlib.size()), 1, 1,
+             1},
         };
         if (damage) damage(entries);
 
@@ -147,7 +151,8 @@ struct HandLaidArchive {
         file.U32(magic).Str(blockMethod);
         file.U32(static_cast<uint32_t>(static_cast<int64_t>(block.size()) + blockSizeDelta)).Raw(block);
         file.U32(static_cast<uint32_t>(entries.size()) + entryCountDelta);
-        for (const PackEntry& e : entries) file.U32(e.offset).U32(e.size).U32(e.typeIndex).U32(e.nameIndex).U32(e.methodIndex);
+        for (const PackEntry& e : entries)
+            file.U32(e.offset).U32(e.size).U32(e.typeIndex).U32(e.nameIndex).U32(e.methodIndex);
         file.Raw(kLayoutXml).Raw(zlib);
         return file.Get().substr(0, cutTo);
     }
@@ -190,30 +195,37 @@ TEST_F(PackTest, NamesFolderFilesByTheirFolderAsSpelledAndTheirLowerCasedName) {
     WriteFile("data/a.tga", "tga");
     WriteFile("data/x.LVL", "upper-case extension");
     WriteFile("data/y.lvl", "lower-case extension");
-    cResourceManager::Instance()->RegisterExtension("LVL", "counted"); // never matches: extensions are lowered
+    cResourceManager::Instance()->RegisterExtension("LVL",
+                                                    "counted"); // never matches: extensions are lowered
     testing::internal::CaptureStderr();
     cResourceManager::Instance()->GetPack("data");
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("without \"name\" or \"type\""), std::string::npos) << log;
 
     const std::map<std::string, std::string> expected = {
-        {"audio\\game\\chip_swap", "data"},    {"Gui\\MainMenu\\layout.main", "xml"},
-        {"gui\\described_one", "xml"},         {"gui\\described_two", "counted"},
-        {"\\empty", "data"},                   {"\\logo", "data"},
-        {"\\a", "data"},                       {"\\x", "data"},
+        {"audio\\game\\chip_swap", "data"},
+        {"Gui\\MainMenu\\layout.main", "xml"},
+        {"gui\\described_one", "xml"},
+        {"gui\\described_two", "counted"},
+        {"\\empty", "data"},
+        {"\\logo", "data"},
+        {"\\a", "data"},
+        {"\\x", "data"},
         {"\\y", "data"},
     };
     std::map<std::string, std::string> found;
-    for (const auto& [name, resource] : GetResourceNameRegistry()) found[name] = resource->GetTypeName();
+    for (const auto& [name, resource] : GetResourceNameRegistry())
+        found[name] = resource->GetTypeName();
     EXPECT_EQ(found, expected);
     EXPECT_TRUE(GetResourceNameRegistry().at("\\a")->GetDataSource().path.ends_with("a.tga"));
-    EXPECT_EQ(ResourceRegistry<CountedResource>::GetMap().at("gui\\described_two")->described, "from the file");
+    EXPECT_EQ(ResourceRegistry<CountedResource>::GetMap().at("gui\\described_two")->described,
+              "from the file");
 
     // Sub-folders come before a folder's own files; that is the archive's order.
     const ArchiveParts parts = ReadArchiveParts(BuildToMemory("data"));
     EXPECT_EQ(parts.names, (std::vector<std::string>{"Gui\\MainMenu\\layout.main", "gui\\described_one",
-                                                     "gui\\described_two", "audio\\game\\chip_swap", "\\empty",
-                                                     "\\a", "\\logo", "\\x", "\\y"}));
+                                                     "gui\\described_two", "audio\\game\\chip_swap",
+                                                     "\\empty", "\\a", "\\logo", "\\x", "\\y"}));
     EXPECT_EQ(parts.types, (std::vector<std::string>{"xml", "counted", "data"}));
     EXPECT_EQ(parts.methods, (std::vector<std::string>{"", "Zlib"}));
 }
@@ -258,7 +270,7 @@ TEST_F(PackTest, AnArchiveWrittenFromAFolderMountsWithTheSameNamesTypesAndBytes)
 TEST_F(PackTest, AnEmptyPackWritesOnlyItsTables) {
     std::filesystem::create_directories(Root() / "empty");
     cResourceManager::Instance()->GetPack("empty");
-    const std::string  file  = BuildToMemory("empty");
+    const std::string file = BuildToMemory("empty");
     const ArchiveParts parts = ReadArchiveParts(file);
     EXPECT_EQ(parts.methods, (std::vector<std::string>{"", "Zlib"}));
     EXPECT_TRUE(parts.types.empty());
@@ -286,7 +298,7 @@ TEST_F(PackTest, RefusesDamagedArchivesWithAnErrorAndMountsNothing) {
     using Damage = std::function<void(HandLaidArchive&)>;
     const struct {
         const char* why;
-        Damage      damage;
+        Damage damage;
     } cases[] = {
         {"bad magic", [](auto& a) { a.magic = 0x5A464453; }},
         {"empty file", [](auto& a) { a.cutTo = 0; }},
@@ -296,18 +308,21 @@ TEST_F(PackTest, RefusesDamagedArchivesWithAnErrorAndMountsNothing) {
         {"name count beyond any table", [](auto& a) { a.nameCount = 0x40000000; }},
         {"damaged zlib tables",
          [](auto& a) {
-             a.blockMethod   = "Zlib";
+             a.blockMethod = "Zlib";
              a.blockOverride = HandLaidZlib("tables").substr(0, 12);
          }},
         {"zlib tables claiming a huge size",
          [](auto& a) {
-             a.blockMethod   = "Zlib";
+             a.blockMethod = "Zlib";
              a.blockOverride = Bytes().U32(0xFFFFFFFF).Raw("x").Get();
          }},
         {"directory count past the end", [](auto& a) { a.entryCountDelta = 1000; }},
         {"cut inside the directory", [](auto& a) { a.cutTo = 16 + 76 + 10; }},
         {"entry past the end", [](auto& a) { a.damage = [](auto& e) { e[1].size += 1; }; }},
-        {"entry offset and size wrap", [](auto& a) { a.damage = [](auto& e) { e[0] = {0xFFFFFFF0, 0x20, 0, 0, 0}; }; }},
+        {"entry offset and size wrap",
+         [](auto& a) { a.damage = [](auto& e) {
+                           e[0] = {0xFFFFFFF0, 0x20, 0, 0, 0};
+                       }; }},
         {"type index out of range", [](auto& a) { a.damage = [](auto& e) { e[0].typeIndex = 2; }; }},
         {"name index out of range", [](auto& a) { a.damage = [](auto& e) { e[1].nameIndex = 7; }; }},
         {"method index out of range", [](auto& a) { a.damage = [](auto& e) { e[1].methodIndex = 2; }; }},
@@ -358,7 +373,7 @@ TEST_F(PackTest, TwoThreadsReadDifferentEntriesOfOneArchiveAtOnce) {
     cStream* b = GetResourceNameRegistry().at("\\second")->GetDataSource().GetStream();
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
-    int         mismatchesA = 0, mismatchesB = 0;
+    int mismatchesA = 0, mismatchesB = 0;
     std::thread worker(readOver, a, &first, &mismatchesA);
     readOver(b, &second, &mismatchesB);
     worker.join();
@@ -377,7 +392,8 @@ TEST_F(PackTest, DoesNotFollowLinksInsideAPackFolder) {
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("\"Loop\\Back\" in a pack folder is not followed"), std::string::npos) << log;
     std::vector<std::string> names;
-    for (const auto& [name, resource] : GetResourceNameRegistry()) names.push_back(name);
+    for (const auto& [name, resource] : GetResourceNameRegistry())
+        names.push_back(name);
     EXPECT_EQ(names, std::vector<std::string>{"Loop\\inner"});
 }
 
@@ -395,7 +411,8 @@ namespace {
 class ReadOnlyFiles {
 public:
     ~ReadOnlyFiles() {
-        for (const auto& path : m_immutable) SetImmutable(path, false);
+        for (const auto& path : m_immutable)
+            SetImmutable(path, false);
     }
     ReadOnlyFiles() = default;
     ReadOnlyFiles(const ReadOnlyFiles&) = delete;
@@ -403,8 +420,10 @@ public:
 
     // False when the file cannot be made read-only here.
     bool Add(const std::filesystem::path& path) {
-        std::filesystem::permissions(path, std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
-                                               std::filesystem::perms::others_write,
+        std::filesystem::permissions(path,
+                                     std::filesystem::perms::owner_write |
+                                         std::filesystem::perms::group_write |
+                                         std::filesystem::perms::others_write,
                                      std::filesystem::perm_options::remove);
         if (::geteuid() != 0) return true;
         if (!SetImmutable(path, true)) return false;
@@ -416,11 +435,11 @@ private:
     static bool SetImmutable(const std::filesystem::path& path, bool on) {
         const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
         if (fd < 0) return false;
-        int  flags = 0;
-        bool done  = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        int flags = 0;
+        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
         if (done) {
             flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-            done  = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
         }
         ::close(fd);
         return done;
@@ -433,10 +452,12 @@ private:
 
 TEST_F(PackTest, ReadsEveryResourceOfAReadOnlyInstallation) {
     WriteFile("data/Config/Game.xml", "<game speed=\"3\"/>");
-    WriteFile("data/Config/Described.resource", "<r><resource name=\"config\\described\" type=\"counted\"/></r>");
+    WriteFile("data/Config/Described.resource",
+              "<r><resource name=\"config\\described\" type=\"counted\"/></r>");
     WriteFile("data/Config/Blob.bin", "blob");
     ReadOnlyFiles readOnly;
-    for (const char* file : {"data/Config/Game.xml", "data/Config/Described.resource", "data/Config/Blob.bin"}) {
+    for (const char* file :
+         {"data/Config/Game.xml", "data/Config/Described.resource", "data/Config/Blob.bin"}) {
         if (!readOnly.Add(Root() / file)) GTEST_SKIP() << "files cannot be made read-only here";
     }
     testing::internal::CaptureStderr();

@@ -38,19 +38,26 @@ TEST_F(ResourceTest, HandlesCountReferencesAcrossCopyReassignmentAndDestruction)
     CountedResource& two = Counted("Levels\\two");
     ResourceHandle<CountedResource> a, b, c;
     const struct {
-        const char*           step;
+        const char* step;
         std::function<void()> act;
-        int32_t               oneCount, oneLoads, oneUnloads, twoCount;
+        int32_t oneCount, oneLoads, oneUnloads, twoCount;
     } steps[] = {
         {"a set by name loads", [&] { a.SetByName("Levels\\one"); }, 1, 1, 0, 0},
         {"a copy adds a reference", [&] { b = a; }, 2, 1, 0, 0},
         {"a copy constructed adds one", [&] { c = ResourceHandle<CountedResource>(b); }, 3, 1, 0, 0},
-        {"self-assignment keeps it", [&] { auto& same = a; a = same; }, 3, 1, 0, 0},
-        {"setting the name held keeps it loaded", [&] { a.SetByName(std::string("Levels\\one")); }, 3, 1, 0, 0},
+        {"self-assignment keeps it",
+         [&] {
+             auto& same = a;
+             a = same;
+         },
+         3, 1, 0, 0},
+        {"setting the name held keeps it loaded", [&] { a.SetByName(std::string("Levels\\one")); }, 3, 1, 0,
+         0},
         {"reassigning b moves its reference", [&] { b.SetByName("Levels\\two"); }, 2, 1, 0, 1},
         {"an unknown name empties c", [&] { c.SetByName("Levels\\three"); }, 1, 1, 0, 1},
         {"the last release unloads", [&] { a.Release(); }, 0, 1, 1, 1},
-        {"a new reference loads again", [&] { c = ResourceHandle<CountedResource>("Levels\\one"); }, 1, 2, 1, 1},
+        {"a new reference loads again", [&] { c = ResourceHandle<CountedResource>("Levels\\one"); }, 1, 2, 1,
+         1},
         {"moving keeps the count", [&] { a = std::move(c); }, 1, 2, 1, 1},
         {"assigning an empty handle releases", [&] { a = ResourceHandle<CountedResource>(); }, 0, 2, 2, 1},
     };
@@ -76,7 +83,7 @@ TEST_F(ResourceTest, ReleaseBelowOneChangesNothing) {
 
 TEST_F(ResourceTest, FindsANameOnlyAsTheTypeAskedFor) {
     auto* counted = manager->Find<CountedResource>("\\both");
-    auto* xml     = manager->Find<cXmlResource>("\\both");
+    auto* xml = manager->Find<cXmlResource>("\\both");
     ASSERT_NE(counted, nullptr);
     ASSERT_NE(xml, nullptr);
     EXPECT_STREQ(counted->GetTypeName(), "counted");
@@ -123,7 +130,7 @@ class DataSourceTest : public HeadlessTest {};
 
 TEST_F(DataSourceTest, ReadsNothingWithoutStreamOrPathAndAMissingFileAsEmpty) {
     ResourceDataSource nothing;
-    cMemoryStream      target;
+    cMemoryStream target;
     EXPECT_FALSE(nothing.ReadInto(target));
     EXPECT_EQ(nothing.GetSize(), 0u);
     EXPECT_EQ(nothing.GetStream(), nullptr);
@@ -194,8 +201,11 @@ TEST_F(ResourceTest, ExitingWithMountedPacksTouchesNoDestroyedRegistry) {
     EXPECT_EXIT(
         {
             ResourceHandle<cXmlResource> held("Config\\game");
-            static_cast<void>(held);
-            std::exit(held ? 0 : 3);
+            const int status = held ? 0 : 3;
+            // The exit skips TearDown: the child removes its folder itself.
+            std::error_code ignored;
+            std::filesystem::remove_all(Root(), ignored);
+            std::exit(status);
         },
         testing::ExitedWithCode(0), "");
 }

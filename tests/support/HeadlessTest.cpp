@@ -4,6 +4,7 @@
 #include "platform/System.h"
 #include "platform/headless/HeadlessControl.h"
 #include "platform/headless/HeadlessInput.h"
+#include "platform/headless/NullGpuControl.h"
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -34,6 +35,7 @@ void ResetBackend() {
     platform::SelectBackend(platform::Backend::Headless);
     platform::headless::Reset();
     platform::headless::ResetInput();
+    platform::headless::ResetGpu();
 }
 
 } // namespace

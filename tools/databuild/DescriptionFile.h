@@ -11,9 +11,9 @@
 class DescriptionFile {
 public:
     struct Element {
-        std::string                                      name;
+        std::string name;
         std::vector<std::pair<std::string, std::string>> attributes;
-        std::vector<Element>                             children;
+        std::vector<Element> children;
     };
 
     explicit DescriptionFile(std::string rootName = "resources") : m_rootName(std::move(rootName)) {}
@@ -33,6 +33,6 @@ public:
     static DescriptionFile Read(const std::filesystem::path& path);
 
 private:
-    std::string          m_rootName;
+    std::string m_rootName;
     std::vector<Element> m_elements; // children of the root, in file order
 };

@@ -18,7 +18,8 @@ constexpr const char* kPacks[] = {"data", "localization"};
 
 bool IsDescription(const fs::path& path) {
     std::string extension = path.extension().string();
-    for (char& c : extension) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    for (char& c : extension)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     return extension == ".resource";
 }
 
@@ -32,12 +33,14 @@ int AssemblePack(const fs::path& source, const fs::path& target) {
     int files = 0;
     for (const auto& entry : fs::recursive_directory_iterator(source)) {
         const fs::path relative = fs::relative(entry.path(), source);
-        const fs::path out      = target / relative;
+        const fs::path out = target / relative;
         if (entry.is_directory()) {
             fs::create_directories(out);
         } else if (entry.is_regular_file()) {
-            if (IsDescription(entry.path())) DescriptionFile::Read(entry.path()).Write(out);
-            else fs::copy_file(entry.path(), out, fs::copy_options::overwrite_existing);
+            if (IsDescription(entry.path()))
+                DescriptionFile::Read(entry.path()).Write(out);
+            else
+                fs::copy_file(entry.path(), out, fs::copy_options::overwrite_existing);
             ++files;
         }
     }
@@ -52,7 +55,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path source = argv[1];
-    const fs::path game   = argv[2];
+    const fs::path game = argv[2];
     try {
         fs::create_directories(game);
         for (const char* pack : kPacks) {

@@ -25,6 +25,9 @@ std::vector<WindowRecord> Windows() {
 CursorHandle CurrentCursor() {
     return WindowSystem().CurrentCursor();
 }
+void SetDesktopMode(const DisplayMode& mode) {
+    WindowSystem().SetDesktopMode(mode);
+}
 
 void Reset() {
     WindowSystem().Reset();

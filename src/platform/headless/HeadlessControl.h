@@ -42,6 +42,8 @@ struct WindowRecord {
 [[nodiscard]] std::vector<WindowRecord> Windows();
 // The cursor last set with SetCursor; null when none was.
 [[nodiscard]] CursorHandle CurrentCursor();
+// What GetDesktopMode answers; 1024 x 768, 32 bits, 60 Hz until set.
+void SetDesktopMode(const DisplayMode& mode);
 
 // Forgets every window, class, message and failure and sets the clock to 0.
 void Reset();

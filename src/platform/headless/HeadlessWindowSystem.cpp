@@ -228,7 +228,7 @@ void HeadlessWindowSystem::SetCursor(CursorHandle cursor) {
 }
 
 DisplayMode HeadlessWindowSystem::GetDesktopMode() {
-    return {1024, 768, 32, 60};
+    return m_desktop;
 }
 
 void HeadlessWindowSystem::Post(uint32_t message, WParam wParam, LParam lParam) {
@@ -266,6 +266,7 @@ void HeadlessWindowSystem::Reset() {
     m_icons.clear();
     m_cursors.clear();
     m_cursor = nullptr;
+    m_desktop = {1024, 768, 32, 60};
 }
 
 } // namespace platform::headless

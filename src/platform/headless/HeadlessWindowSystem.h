@@ -67,6 +67,7 @@ public:
     void FailNextCreateWindow(uint32_t error) { m_failCreateWindow = error; }
     [[nodiscard]] std::vector<WindowRecord> Records() const;
     [[nodiscard]] CursorHandle CurrentCursor() const { return m_cursor; }
+    void SetDesktopMode(const DisplayMode& mode) { m_desktop = mode; }
     void Reset();
 
 private:
@@ -90,6 +91,7 @@ private:
     std::vector<std::unique_ptr<HeadlessIcon>> m_icons;
     std::map<int, std::unique_ptr<HeadlessCursor>> m_cursors;
     CursorHandle m_cursor = nullptr;
+    DisplayMode m_desktop{1024, 768, 32, 60};
 };
 
 // The one headless window system, created on first use and never destroyed,

@@ -122,8 +122,8 @@ uint32_t GlMinFilter(uint32_t minification, uint32_t mip, bool hasMipLevels) {
 
 GlCull GlCullFace(uint32_t mode) {
     switch (mode) {
-    case cull::Cw: return GlCull::Front;
-    case cull::Ccw: return GlCull::Back;
+    case cull::Cw: return GlCull::Back;
+    case cull::Ccw: return GlCull::Front;
     default: return GlCull::None;
     }
 }

@@ -47,9 +47,10 @@ void VertexColorsToRgba(const uint8_t* vertices, uint32_t count, uint8_t* rgba);
 // Single-level textures take no mip filter: OpenGL would treat them as incomplete.
 [[nodiscard]] uint32_t GlMinFilter(uint32_t minification, uint32_t mip, bool hasMipLevels);
 
-// Direct3D culls by the winding on screen with y down (clockwise is the
-// front); the picture is the same in OpenGL with y up, where that winding
-// reads counter-clockwise, OpenGL's default front.
+// Both cull by the winding as it looks on the screen, which is the same
+// picture in either; Direct3D names the winding it removes, OpenGL the face
+// (front: counter-clockwise). So Direct3D's clockwise culling removes OpenGL's
+// back faces, and its counter-clockwise culling the front ones.
 enum class GlCull { None, Front, Back };
 [[nodiscard]] GlCull GlCullFace(uint32_t mode);
 

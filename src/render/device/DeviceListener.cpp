@@ -3,9 +3,11 @@
 
 namespace {
 
+// Never destroyed: the singletons, deleted at process exit after every
+// function-local static made in main is gone, still leave the list then.
 std::vector<DeviceListener*>& List() {
-    static std::vector<DeviceListener*> listeners;
-    return listeners;
+    static auto* listeners = new std::vector<DeviceListener*>;
+    return *listeners;
 }
 
 // Over a copy, since a handler may make or destroy listeners; one destroyed

@@ -43,8 +43,8 @@ void DescribeRegisters(const platform::CrashRegisters& registers, CrashLine& tex
 // Parts of a stack frame's text.
 enum StackFrameParts : unsigned {
     kFrameParameters = 1, // the first four words of the frame's stack arguments
-    kFrameModule     = 2,
-    kFrameFunction   = 4,
+    kFrameModule = 2,
+    kFrameFunction = 4,
     kFrameSourceLine = 8, // not known on this platform: left out
 };
 // False (and no text) past the end of the walk or for a frame in no module.

@@ -1,4 +1,4 @@
-#include "core/crash.h"
+#include "core/CrashHandler.h"
 #include "platform/System.h"
 #include <csignal>
 #include <string>
@@ -17,12 +17,12 @@ char s_logFile[kMaxPath]; // empty: file logging is off
 char s_executableName[256];
 char s_reporterPath[kMaxPath];
 
-CrashLine            s_text;         // the fault and each stack frame in turn
-CrashLine            s_registerText;
-CrashText<kMaxPath>  s_dumpPath;
-platform::CrashFile  s_dump;
-platform::CrashFile  s_log;
-size_t               s_nextFrame = 0;
+CrashLine s_text; // the fault and each stack frame in turn
+CrashLine s_registerText;
+CrashText<kMaxPath> s_dumpPath;
+platform::CrashFile s_dump;
+platform::CrashFile s_log;
+size_t s_nextFrame = 0;
 
 void CopyText(std::string_view text, char* buffer, size_t size) {
     if (text.size() >= size) text = {}; // a path cut short would name another file
@@ -42,7 +42,7 @@ void Message(std::string_view text) {
 
 void LogLoadedModules() {
     const platform::CrashModule* modules = nullptr;
-    size_t                       count   = 0;
+    size_t count = 0;
     if (!platform::EnumProcessModuleList(kMaxLoggedModules, &modules, &count) || count == 0) {
         Message("Failed getting loaded modules for this process!");
     } else {
@@ -72,7 +72,7 @@ void AppendModuleName(const platform::CrashModule* module, CrashLine& text) {
 // text and ends it (the fault's limit is 718 characters, the frames' too).
 bool AppendFunctionName(const char* name, CrashLine& text) {
     const size_t length = std::char_traits<char>::length(name);
-    const size_t limit  = text.Size() < 718 ? 718 - text.Size() : 0;
+    const size_t limit = text.Size() < 718 ? 718 - text.Size() : 0;
     if (length > limit) {
         text.Append(name);
         return false;
@@ -83,9 +83,9 @@ bool AppendFunctionName(const char* name, CrashLine& text) {
 } // namespace
 
 bool InstallCrashHandler() {
-    const std::string path   = platform::GetExecutablePath();
+    const std::string path = platform::GetExecutablePath();
     const std::string folder = platform::GetExecutableFolder();
-    const size_t      slash  = path.rfind('/');
+    const size_t slash = path.rfind('/');
     CopyText(slash == std::string::npos ? path : std::string_view(path).substr(slash + 1), s_executableName,
              sizeof s_executableName);
     CopyText(folder, s_logDirectory, sizeof s_logDirectory);
@@ -108,7 +108,7 @@ void SetCrashLogFiles(std::string_view logDirectory, std::string_view logFile) {
 
 int OnCrash(const CrashContext& crash) {
     const platform::CrashTime started = platform::GetCrashLocalTime();
-    CrashText<64>             name;
+    CrashText<64> name;
     FormatCrashDumpName(started, crash.processId, crash.threadId, name);
     s_dumpPath.Clear();
     s_dumpPath.Append(s_logDirectory);
@@ -154,27 +154,38 @@ int OnCrash(const CrashContext& crash) {
 const char* GetExceptionName(int signal, int code, bool stackOverflow) {
     if (code <= 0) return nullptr; // sent by a process, not raised by a fault
     switch (signal) {
-    case SIGSEGV: return stackOverflow ? "EXCEPTION_STACK_OVERFLOW" : "EXCEPTION_ACCESS_VIOLATION";
+    case SIGSEGV:
+        return stackOverflow ? "EXCEPTION_STACK_OVERFLOW" : "EXCEPTION_ACCESS_VIOLATION";
     case SIGBUS:
         if (code == BUS_ADRALN) return "EXCEPTION_DATATYPE_MISALIGNMENT";
         if (code == BUS_ADRERR || code == BUS_OBJERR) return "EXCEPTION_IN_PAGE_ERROR";
         return nullptr;
     case SIGFPE:
         switch (code) {
-        case FPE_INTDIV: return "EXCEPTION_INT_DIVIDE_BY_ZERO";
-        case FPE_INTOVF: return "EXCEPTION_INT_OVERFLOW";
-        case FPE_FLTDIV: return "EXCEPTION_FLT_DIVIDE_BY_ZERO";
-        case FPE_FLTOVF: return "EXCEPTION_FLT_OVERFLOW";
-        case FPE_FLTUND: return "EXCEPTION_FLT_UNDERFLOW";
-        case FPE_FLTRES: return "EXCEPTION_FLT_INEXACT_RESULT";
-        case FPE_FLTINV: return "EXCEPTION_FLT_INVALID_OPERATION";
-        case FPE_FLTSUB: return "EXCEPTION_ARRAY_BOUNDS_EXCEEDED";
-        default: return nullptr;
+        case FPE_INTDIV:
+            return "EXCEPTION_INT_DIVIDE_BY_ZERO";
+        case FPE_INTOVF:
+            return "EXCEPTION_INT_OVERFLOW";
+        case FPE_FLTDIV:
+            return "EXCEPTION_FLT_DIVIDE_BY_ZERO";
+        case FPE_FLTOVF:
+            return "EXCEPTION_FLT_OVERFLOW";
+        case FPE_FLTUND:
+            return "EXCEPTION_FLT_UNDERFLOW";
+        case FPE_FLTRES:
+            return "EXCEPTION_FLT_INEXACT_RESULT";
+        case FPE_FLTINV:
+            return "EXCEPTION_FLT_INVALID_OPERATION";
+        case FPE_FLTSUB:
+            return "EXCEPTION_ARRAY_BOUNDS_EXCEEDED";
+        default:
+            return nullptr;
         }
     case SIGILL:
         if (code == ILL_PRVOPC || code == ILL_PRVREG) return "EXCEPTION_PRIV_INSTRUCTION";
         return "EXCEPTION_ILLEGAL_INSTRUCTION";
-    default: return nullptr;
+    default:
+        return nullptr;
     }
 }
 
@@ -218,7 +229,7 @@ void DescribeFault(const CrashContext& crash, CrashLine& text) {
 void DescribeRegisters(const platform::CrashRegisters& r, CrashLine& text) {
     const struct {
         const char* name;
-        uint64_t    value;
+        uint64_t value;
     } lines[4][5] = {
         {{"RAX=", r.rax}, {"  RBX=", r.rbx}, {"  RCX=", r.rcx}, {"  RDX=", r.rdx}, {"  RSI=", r.rsi}},
         {{"RDI=", r.rdi}, {"  RBP=", r.rbp}, {"  RSP=", r.rsp}, {"  RIP=", r.rip}, {nullptr, 0}},
@@ -240,9 +251,9 @@ void DescribeRegisters(const platform::CrashRegisters& r, CrashLine& text) {
     }
     const struct {
         const char* name;
-        uint16_t    value;
-    } segments[] = {{"CS=", r.cs}, {"   DS=", r.ds}, {"  SS=", r.ss}, {"  ES=", r.es}, {"   FS=", r.fs},
-                    {"  GS=", r.gs}};
+        uint16_t value;
+    } segments[] = {{"CS=", r.cs},   {"   DS=", r.ds}, {"  SS=", r.ss},
+                    {"  ES=", r.es}, {"   FS=", r.fs}, {"  GS=", r.gs}};
     for (const auto& segment : segments) {
         text.Append(segment.name);
         text.AppendHex(segment.value, 4);
@@ -255,8 +266,8 @@ bool DescribeStackFrame(unsigned parts, const CrashContext& crash, size_t index,
     const platform::CrashFrame& frame = crash.frames[index];
     if (frame.pc == 0 || frame.cfa == 0) return false;
     // A return address may lie just past its call's function; the call itself is inside.
-    const uint64_t                lookup = index == 0 ? frame.pc : frame.pc - 1;
-    const platform::CrashModule*  module = platform::FindCrashModule(lookup);
+    const uint64_t lookup = index == 0 ? frame.pc : frame.pc - 1;
+    const platform::CrashModule* module = platform::FindCrashModule(lookup);
     if (module == nullptr) return false;
 
     text.AppendHex(crash.registers.cs, 4);
@@ -264,7 +275,8 @@ bool DescribeStackFrame(unsigned parts, const CrashContext& crash, size_t index,
     text.AppendHex(frame.pc, 16);
     if ((parts & kFrameParameters) != 0) {
         uint64_t words[4] = {};
-        if (!platform::ReadCrashMemory(frame.cfa, words, sizeof words)) words[0] = words[1] = words[2] = words[3] = 0;
+        if (!platform::ReadCrashMemory(frame.cfa, words, sizeof words))
+            words[0] = words[1] = words[2] = words[3] = 0;
         text.Append(" (");
         for (size_t i = 0; i < 4; ++i) {
             if (i > 0) text.AppendChar(' ');
