@@ -3,6 +3,7 @@
 #include "app/cTimerManager.h"
 #include "board/ChipManager.h"
 #include "board/LevelResource.h"
+#include "core/Directory.h"
 #include "core/cConfig.h"
 #include "core/cDelegate.h"
 #include "core/cFileStream.h"
@@ -15,7 +16,6 @@
 #include "gui/GUISystem.h"
 #include "gui/GUIWindowFactory.h"
 #include "input/InputManager.h"
-#include "platform/System.h"
 #include "render/RenderManager.h"
 #include "resources/cResourceManager.h"
 #include "sound/cSoundManager.h"
@@ -67,14 +67,10 @@ cResource* CreateLevel(const std::string& name, const ResourceDataSource& source
     return new LevelResource(name, source);
 }
 
-// cFileStream's values: create or open, read and write, read sharing.
-constexpr uint32_t kOpenAlways = 2;
-constexpr uint32_t kReadWrite  = 6;
-constexpr uint32_t kShareRead  = 2;
-
 // False, with an error entry, when the archive could not be written whole.
 bool WritePackArchive(const std::string& pack, const std::string& archive) {
-    cFileStream out(archive, kOpenAlways, kReadWrite, kShareRead);
+    cFileStream out(archive, cFileStream::OpenAlways, cFileStream::AccessRead | cFileStream::AccessWrite,
+                    cFileStream::ShareRead);
     if (!out.IsOpen()) return false; // the file layer has logged it
     if (!cResourceManager::Instance()->BuildPack(pack, out, 0)) {
         LOG_ERROR("The archive \"%s\" of the pack \"%s\" could not be written", archive.c_str(), pack.c_str());
@@ -98,7 +94,7 @@ void StartEngine() {
     cResourceManager::Instance()->RegisterType("blf", &CreateLevel);
     cResourceManager::Instance()->RegisterExtension("blf", "blf");
 
-    platform::SetCurrentFolder(cConfig::Instance()->GetProperty("exe_directory"));
+    SetWorkingDirectory(cConfig::Instance()->GetProperty("exe_directory"));
     cResourceManager::Instance()->GetPack("data");
     cResourceManager::Instance()->GetPack("localization");
 }

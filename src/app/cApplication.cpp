@@ -40,7 +40,13 @@ bool cApplication::Create(const CreateInfo& info, const std::string& className, 
     m_placement = {1, 1, 1, 1, 0};
     platform::SetLastError(0);
 
-    if (!m_instanceLock.Acquire(className + "my_project")) return false;
+    // Only another running instance refuses the start. A lock that cannot be
+    // made at all (no runtime folder, a lock file of another user) leaves the
+    // program unguarded rather than unable to start.
+    if (!m_instanceLock.Acquire(className + "my_project")) {
+        if (m_instanceLock.IsHeldElsewhere()) return false;
+        LOG_WARNING("The single-instance lock \"%smy_project\" could not be made", className.c_str());
+    }
 
     auto& windows = platform::Windows();
     m_icon        = windows.ExtractAssociatedIcon(platform::GetExecutablePath());

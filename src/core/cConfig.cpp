@@ -7,17 +7,6 @@
 #include "platform/System.h"
 #include <algorithm>
 
-namespace {
-
-// cFileStream's creation and access values.
-constexpr uint32_t kCreateAlways = 0;
-constexpr uint32_t kOpenExisting = 3;
-constexpr uint32_t kRead = 2;
-constexpr uint32_t kReadWrite = 6;
-constexpr uint32_t kShareRead = 2;
-
-} // namespace
-
 cConfig::cConfig() {
     const std::string exeFolder = platform::GetExecutableFolder();
     SetDefault("application_name", false, "");
@@ -78,7 +67,7 @@ bool cConfig::Load() {
     SetProperty("log_directory", folder);
 
     const std::string path = GetFilePath();
-    cFileStream file(path, kOpenExisting, kRead, kShareRead);
+    cFileStream file(path, cFileStream::OpenExisting, cFileStream::AccessRead, cFileStream::ShareRead);
     if (!file.IsOpen()) return false; // the first run: the file layer has said so
     cXmlDocument document;
     if (!document.LoadStream(file)) {
@@ -115,7 +104,8 @@ bool cConfig::Save() {
     CreateDirectoryRecursive(GetProperty("engine_directory"));
     bool written = false;
     {
-        cFileStream file(temporary, kCreateAlways, kReadWrite, kShareRead);
+        cFileStream file(temporary, cFileStream::CreateAlways,
+                         cFileStream::AccessRead | cFileStream::AccessWrite, cFileStream::ShareRead);
         written = file.IsOpen() && document.Save(file);
     } // closed before it takes the settings file's name
     if (written && platform::MoveFileReplacing(temporary, path)) return true;

@@ -137,7 +137,9 @@ void cLog::Init() {
 
 void cLog::OpenForAppend() {
     if (!m_stream) {
-        auto file = std::make_unique<cFileStream>(m_filePath, 2, 6, 2);
+        auto file = std::make_unique<cFileStream>(m_filePath, cFileStream::OpenAlways,
+                                                  cFileStream::AccessRead | cFileStream::AccessWrite,
+                                                  cFileStream::ShareRead);
         if (file->IsOpen()) m_stream = std::move(file);
     }
     if (m_stream) m_stream->Seek(0, cStream::SeekEnd);

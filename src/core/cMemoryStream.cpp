@@ -56,34 +56,13 @@ uint32_t cMemoryStream::Write(const void* source, uint32_t count) {
 }
 
 uint32_t cMemoryStream::Seek(int32_t offset, uint32_t origin) {
-    int64_t position = m_position;
-    switch (origin) {
-    case SeekBegin:
-        position = offset;
-        break;
-    case SeekCurrent:
-        position += offset;
-        break;
-    case SeekEnd:
-        position = int64_t{GetSize()} + offset;
-        break;
-    default:
-        break;
-    }
-    m_position = static_cast<uint32_t>(std::clamp<int64_t>(position, 0, GetSize()));
+    m_position = ClampedSeek(m_position, GetSize(), offset, origin);
     return m_position;
 }
 
 void cMemoryStream::CopyFrom(cStream& source, uint32_t count) {
     if (count == 0) return;
-    uint32_t amount = 0;
-    if (count == WholeStream) {
-        amount = source.GetSize();
-        source.Seek(0, SeekBegin);
-    } else {
-        amount = std::min(count, source.GetRemaining());
-    }
-    amount = std::min(amount, 0xFFFFFFFFu - m_position);
+    const uint32_t amount = std::min(CopyAmount(source, count), 0xFFFFFFFFu - m_position);
     if (amount == 0) return;
     const uint32_t oldSize = GetSize();
     SetSize(std::max(oldSize, m_position + amount));

@@ -28,15 +28,33 @@ uint32_t cStream::GetRemaining() {
     return Remaining(*this);
 }
 
+uint32_t cStream::ClampedSeek(uint32_t position, uint32_t size, int32_t offset, uint32_t origin) {
+    int64_t target = position;
+    switch (origin) {
+    case SeekBegin:
+        target = offset;
+        break;
+    case SeekCurrent:
+        target += offset;
+        break;
+    case SeekEnd:
+        target = int64_t{size} + offset;
+        break;
+    default:
+        break;
+    }
+    return static_cast<uint32_t>(std::clamp<int64_t>(target, 0, size));
+}
+
+uint32_t cStream::CopyAmount(cStream& source, uint32_t count) {
+    if (count != WholeStream) return std::min(count, Remaining(source));
+    source.Seek(0, SeekBegin);
+    return source.GetSize();
+}
+
 void cStream::CopyFrom(cStream& source, uint32_t count) {
     if (count == 0) return;
-    uint32_t amount = 0;
-    if (count == WholeStream) {
-        amount = source.GetSize();
-        source.Seek(0, SeekBegin);
-    } else {
-        amount = std::min(count, Remaining(source));
-    }
+    uint32_t amount = CopyAmount(source, count);
     if (amount == 0) return;
     std::vector<uint8_t> buffer(std::min(amount, kCopyPiece));
     uint32_t piece = static_cast<uint32_t>(buffer.size());

@@ -39,6 +39,15 @@ public:
     [[nodiscard]] uint32_t GetPosition() { return Seek(0, SeekCurrent); }
     // Bytes between the position and the end (0 when the position is past it).
     [[nodiscard]] uint32_t GetRemaining();
+
+protected:
+    // Where Seek moves a window of size bytes standing at position: clamped to
+    // 0 and size; an unknown origin keeps the position.
+    [[nodiscard]] static uint32_t ClampedSeek(uint32_t position, uint32_t size, int32_t offset,
+                                              uint32_t origin);
+    // How many bytes CopyFrom takes from source for count; for WholeStream the
+    // source is first put back to its start.
+    [[nodiscard]] static uint32_t CopyAmount(cStream& source, uint32_t count);
 };
 
 // Strings and numbers inside binary files. Numbers are 4-byte little-endian;

@@ -16,7 +16,7 @@ HResult DirectDrawEnumerateEx(const DriverCallback& callback, uint32_t flags) {
 
 HResult DirectDrawCreateEx(const Guid* guid, IDirectDraw** directDraw) {
     if (directDraw == nullptr) return dderr::InvalidParams;
-    *directDraw       = nullptr;
+    *directDraw = nullptr;
     GpuBackend& backend = CurrentGpuBackend();
     if (const HResult r = backend.Enter({"DirectDrawCreateEx", {guid != nullptr}}); Failed(r)) return r;
     for (DriverRecord& driver : backend.Drivers()) {

@@ -17,7 +17,7 @@ namespace platform::gpu {
 // The IUnknown part. Release returns the count left; at 0 the object is gone.
 class Object {
 public:
-    virtual uint32_t AddRef()  = 0;
+    virtual uint32_t AddRef() = 0;
     virtual uint32_t Release() = 0;
 
 protected:
@@ -47,7 +47,7 @@ public:
     virtual HResult AddAttachedSurface(ISurface* attached) = 0;
     virtual HResult SetClipper(IClipper* clipper) = 0;
     // SurfaceLost while the surface's memory is gone.
-    virtual HResult IsLost()  = 0;
+    virtual HResult IsLost() = 0;
     virtual HResult Restore() = 0;
 };
 
@@ -65,14 +65,14 @@ public:
     virtual HResult SetCooperativeLevel(WindowHandle window, uint32_t flags) = 0;
     virtual HResult GetDisplayMode(SurfaceDesc& mode) = 0;
     // Needs the exclusive level. The mode must be one of the driver's.
-    virtual HResult SetDisplayMode(uint32_t width, uint32_t height, uint32_t bitsPerPixel, uint32_t refreshRate,
-                                   uint32_t flags) = 0;
+    virtual HResult SetDisplayMode(uint32_t width, uint32_t height, uint32_t bitsPerPixel,
+                                   uint32_t refreshRate, uint32_t flags) = 0;
     virtual HResult CreateSurface(const SurfaceDesc& desc, ISurface** surface) = 0;
     virtual HResult CreateClipper(uint32_t flags, IClipper** clipper) = 0;
     // Ok while the surfaces can be used; a failure (for example NoExclusiveMode
     // or WrongMode) while they cannot.
     virtual HResult TestCooperativeLevel() = 0;
-    virtual HResult RestoreAllSurfaces()   = 0;
+    virtual HResult RestoreAllSurfaces() = 0;
     virtual HResult WaitForVerticalBlank(uint32_t flags) = 0;
     // The Direct3D 7 interface of this DirectDraw object (QueryInterface).
     virtual HResult QueryDirect3D(IDirect3D** direct3D) = 0;
@@ -81,8 +81,8 @@ public:
 class IDevice;
 
 // description, name, capabilities (the device's GUID in deviceGuid).
-using DeviceCallback = std::function<bool(const std::string& description, const std::string& name,
-                                          const DeviceDesc& desc)>;
+using DeviceCallback =
+    std::function<bool(const std::string& description, const std::string& name, const DeviceDesc& desc)>;
 using PixelFormatCallback = std::function<bool(const PixelFormat& format)>;
 
 class IDirect3D : public Object {
@@ -100,17 +100,17 @@ public:
     virtual HResult Clear(uint32_t count, const Rect* rects, uint32_t flags, uint32_t color, float z,
                           uint32_t stencil) = 0;
     virtual HResult BeginScene() = 0;
-    virtual HResult EndScene()   = 0;
-    virtual HResult SetRenderState(uint32_t state, uint32_t value)  = 0;
+    virtual HResult EndScene() = 0;
+    virtual HResult SetRenderState(uint32_t state, uint32_t value) = 0;
     virtual HResult GetRenderState(uint32_t state, uint32_t& value) = 0;
-    virtual HResult SetTextureStageState(uint32_t stage, uint32_t state, uint32_t value)  = 0;
+    virtual HResult SetTextureStageState(uint32_t stage, uint32_t state, uint32_t value) = 0;
     virtual HResult GetTextureStageState(uint32_t stage, uint32_t state, uint32_t& value) = 0;
     virtual HResult SetTransform(uint32_t state, const Matrix& matrix) = 0;
-    virtual HResult GetTransform(uint32_t state, Matrix& matrix)       = 0;
+    virtual HResult GetTransform(uint32_t state, Matrix& matrix) = 0;
     virtual HResult SetViewport(const Viewport& viewport) = 0;
-    virtual HResult GetViewport(Viewport& viewport)       = 0;
+    virtual HResult GetViewport(Viewport& viewport) = 0;
     virtual HResult SetMaterial(const Material& material) = 0;
-    virtual HResult GetMaterial(Material& material)       = 0;
+    virtual HResult GetMaterial(Material& material) = 0;
     // A texture surface, or null for none; the device keeps a reference.
     virtual HResult SetTexture(uint32_t stage, ISurface* texture) = 0;
     virtual HResult SetRenderTarget(ISurface* target, uint32_t flags) = 0;

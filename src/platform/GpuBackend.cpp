@@ -8,7 +8,8 @@
 namespace platform::gpu {
 
 void GpuBackend::LoseAllSurfaces() {
-    for (GpuSurface* surface : m_surfaces) surface->SetLost(true);
+    for (GpuSurface* surface : m_surfaces)
+        surface->SetLost(true);
 }
 
 void GpuBackend::RestoreSurfacesOf(const GpuDirectDraw& owner) {
@@ -16,9 +17,13 @@ void GpuBackend::RestoreSurfacesOf(const GpuDirectDraw& owner) {
         if (&surface->Owner() == &owner) surface->SetLost(false);
 }
 
-void GpuBackend::Track(GpuSurface* surface) { m_surfaces.push_back(surface); }
+void GpuBackend::Track(GpuSurface* surface) {
+    m_surfaces.push_back(surface);
+}
 
-void GpuBackend::Untrack(GpuSurface* surface) { std::erase(m_surfaces, surface); }
+void GpuBackend::Untrack(GpuSurface* surface) {
+    std::erase(m_surfaces, surface);
+}
 
 void GpuBackend::ForgetObjects() {
     m_surfaces.clear();

@@ -12,7 +12,8 @@
 // GpuSurface.cpp and GpuDevice.cpp: the object model (references, surfaces,
 // attachments, loss, device states) is the same on every backend; a backend
 // says what hardware there is and turns clears, draws and presents into
-// pixels. Not for use outside src/platform.
+// pixels. The renderer and the backend are for src/platform only; the
+// records are also what the headless GPU's test controls take.
 namespace platform::gpu {
 
 class GpuDirectDraw;
@@ -20,21 +21,21 @@ class GpuSurface;
 struct DeviceState;
 
 struct DeviceRecord {
-    Guid                     guid;
-    std::string              name;
-    std::string              description;
-    DeviceDesc               desc; // desc.deviceGuid is set from guid when enumerated
+    Guid guid;
+    std::string name;
+    std::string description;
+    DeviceDesc desc; // desc.deviceGuid is set from guid when enumerated
     std::vector<PixelFormat> zBufferFormats;
     std::vector<PixelFormat> textureFormats;
 };
 
 struct DriverRecord {
-    std::optional<Guid>       guid; // none: the primary display driver
-    std::string               description;
-    std::string               name;
-    DriverCaps                hardware;
-    DriverCaps                emulation;
-    std::vector<SurfaceDesc>  displayModes;
+    std::optional<Guid> guid; // none: the primary display driver
+    std::string description;
+    std::string name;
+    DriverCaps hardware;
+    DriverCaps emulation;
+    std::vector<SurfaceDesc> displayModes;
     std::vector<DeviceRecord> devices;
 };
 
@@ -43,9 +44,9 @@ class GpuRenderer {
 public:
     virtual ~GpuRenderer() = default;
     // Fills the device's capabilities that only the renderer knows.
-    virtual void    AdjustCaps(DeviceDesc& desc) = 0;
-    virtual void    Clear(uint32_t flags, uint32_t color, float z, uint32_t stencil, const DeviceState& state,
-                          const SurfaceDesc& target) = 0;
+    virtual void AdjustCaps(DeviceDesc& desc) = 0;
+    virtual void Clear(uint32_t flags, uint32_t color, float z, uint32_t stencil, const DeviceState& state,
+                       const SurfaceDesc& target) = 0;
     // Vertices in fvf::kVertex, indices checked against the vertex count.
     virtual HResult Draw(uint32_t primitive, const uint8_t* vertices, uint32_t vertexCount,
                          const uint16_t* indices, uint32_t indexCount, const DeviceState& state,
@@ -60,7 +61,7 @@ public:
 
 // One call as it reaches the interface: its name and its numeric arguments.
 struct CallInfo {
-    std::string_view             name;
+    std::string_view name;
     std::initializer_list<int64_t> args;
 };
 
@@ -94,7 +95,7 @@ public:
 
 private:
     std::vector<GpuSurface*> m_surfaces;
-    int                      m_objects = 0;
+    int m_objects = 0;
 };
 
 // The backend of the selected platform backend.

@@ -26,15 +26,21 @@ GpuDevice::~GpuDevice() {
     m_owner.Release();
 }
 
-GpuBackend& GpuDevice::Backend() const { return m_owner.Owner().Backend(); }
+GpuBackend& GpuDevice::Backend() const {
+    return m_owner.Owner().Backend();
+}
 
-GpuRenderer& GpuDevice::Renderer() const { return *m_owner.Owner().Renderer(); }
+GpuRenderer& GpuDevice::Renderer() const {
+    return *m_owner.Owner().Renderer();
+}
 
-void GpuDevice::UpdateDepthBuffer() { m_state.hasDepthBuffer = m_target->AttachedWith(ddscaps::ZBuffer) != nullptr; }
+void GpuDevice::UpdateDepthBuffer() {
+    m_state.hasDepthBuffer = m_target->AttachedWith(ddscaps::ZBuffer) != nullptr;
+}
 
 HResult GpuDevice::GetCaps(DeviceDesc& desc) {
     if (const HResult r = Backend().Enter({"GetDeviceCaps", {}}); Failed(r)) return r;
-    desc            = m_record.desc;
+    desc = m_record.desc;
     desc.deviceGuid = m_record.guid;
     Renderer().AdjustCaps(desc);
     return Ok;
@@ -82,7 +88,8 @@ HResult GpuDevice::GetRenderState(uint32_t state, uint32_t& value) {
 }
 
 HResult GpuDevice::SetTextureStageState(uint32_t stage, uint32_t state, uint32_t value) {
-    if (const HResult r = Backend().Enter({"SetTextureStageState", {stage, state, value}}); Failed(r)) return r;
+    if (const HResult r = Backend().Enter({"SetTextureStageState", {stage, state, value}}); Failed(r))
+        return r;
     if (stage >= kMaxTextureStages || state >= tss::Count) return dderr::InvalidParams;
     m_state.stageStates[stage][state] = value;
     return Ok;
@@ -120,7 +127,8 @@ HResult GpuDevice::SetViewport(const Viewport& viewport) {
         Failed(r))
         return r;
     const SurfaceDesc& target = m_target->Desc();
-    const bool inside = viewport.width > 0 && viewport.height > 0 && viewport.x + viewport.width <= target.width &&
+    const bool inside = viewport.width > 0 && viewport.height > 0 &&
+                        viewport.x + viewport.width <= target.width &&
                         viewport.y + viewport.height <= target.height;
     if (!inside || viewport.minZ < 0.0f || viewport.maxZ > 1.0f || viewport.minZ > viewport.maxZ)
         return dderr::InvalidParams;
@@ -149,8 +157,10 @@ HResult GpuDevice::GetMaterial(Material& material) {
 HResult GpuDevice::SetTexture(uint32_t stage, ISurface* texture) {
     if (const HResult r = Backend().Enter({"SetTexture", {stage, texture != nullptr}}); Failed(r)) return r;
     GpuSurface* surface = AsGpuSurface(texture);
-    if (stage >= kMaxTextureStages || stage >= m_record.desc.maxSimultaneousTextures) return dderr::InvalidParams;
-    if (surface != nullptr && (surface->Desc().caps & ddscaps::Texture) == 0) return dderr::InvalidSurfaceType;
+    if (stage >= kMaxTextureStages || stage >= m_record.desc.maxSimultaneousTextures)
+        return dderr::InvalidParams;
+    if (surface != nullptr && (surface->Desc().caps & ddscaps::Texture) == 0)
+        return dderr::InvalidSurfaceType;
     if (surface != nullptr) surface->AddRef();
     if (m_state.textures[stage] != nullptr) m_state.textures[stage]->Release();
     m_state.textures[stage] = surface;

@@ -43,16 +43,16 @@ public:
 
 private:
     ~GpuDevice() override;
-    [[nodiscard]] GpuBackend&  Backend() const;
+    [[nodiscard]] GpuBackend& Backend() const;
     [[nodiscard]] GpuRenderer& Renderer() const;
-    [[nodiscard]] bool         ValidTransform(uint32_t state) const;
-    void                       UpdateDepthBuffer();
+    [[nodiscard]] bool ValidTransform(uint32_t state) const;
+    void UpdateDepthBuffer();
 
     GpuDirect3D& m_owner;
     DeviceRecord m_record;
-    GpuSurface*  m_target; // referenced
-    DeviceState  m_state;
-    bool         m_inScene = false;
+    GpuSurface* m_target; // referenced
+    DeviceState m_state;
+    bool m_inScene = false;
 };
 
 } // namespace platform::gpu

@@ -11,13 +11,13 @@ class GpuSurface;
 // Everything a Direct3D 7 device remembers between calls. A new device starts
 // with Direct3D's own defaults (Defaults()).
 struct DeviceState {
-    std::array<uint32_t, rs::Count>                                   renderStates{};
-    std::array<std::array<uint32_t, tss::Count>, kMaxTextureStages>   stageStates{};
-    std::array<Matrix, ts::Count>                                     transforms{};
-    std::array<GpuSurface*, kMaxTextureStages>                        textures{}; // borrowed here
-    Viewport                                                          viewport;
-    Material                                                          material;
-    bool                                                              hasDepthBuffer = false;
+    std::array<uint32_t, rs::Count> renderStates{};
+    std::array<std::array<uint32_t, tss::Count>, kMaxTextureStages> stageStates{};
+    std::array<Matrix, ts::Count> transforms{};
+    std::array<GpuSurface*, kMaxTextureStages> textures{}; // borrowed here
+    Viewport viewport;
+    Material material;
+    bool hasDepthBuffer = false;
 
     [[nodiscard]] static DeviceState Defaults();
 

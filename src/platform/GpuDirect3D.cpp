@@ -35,8 +35,8 @@ HResult GpuDirect3D::CreateDevice(const Guid& device, ISurface* target, IDevice*
     if (created == nullptr) return dderr::InvalidParams;
     *created = nullptr;
     if (const HResult r = m_owner.Backend().Enter({"CreateDevice", {}}); Failed(r)) return r;
-    const DeviceRecord* record  = Find(device);
-    GpuSurface*         surface = AsGpuSurface(target);
+    const DeviceRecord* record = Find(device);
+    GpuSurface* surface = AsGpuSurface(target);
     if (record == nullptr || surface == nullptr) return dderr::InvalidParams;
     if ((surface->Desc().caps & ddscaps::ThreeDDevice) == 0) return dderr::InvalidCaps;
     if (surface->Lost()) return dderr::SurfaceLost;

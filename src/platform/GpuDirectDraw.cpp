@@ -17,7 +17,8 @@ bool Listed(const DriverRecord& driver, uint32_t width, uint32_t height, uint32_
 // Levels from width x height down to 1 x 1.
 uint32_t FullMipCount(uint32_t width, uint32_t height) {
     uint32_t levels = 1;
-    for (uint32_t side = std::max(width, height); side > 1; side /= 2) ++levels;
+    for (uint32_t side = std::max(width, height); side > 1; side /= 2)
+        ++levels;
     return levels;
 }
 
@@ -30,14 +31,14 @@ bool ValidRgbFormat(const PixelFormat& format) {
 
 SurfaceDesc MakeModeDesc(uint32_t width, uint32_t height, uint32_t bitsPerPixel, uint32_t refreshRate) {
     SurfaceDesc desc;
-    desc.flags       = ddsd::Width | ddsd::Height | ddsd::PixelFormat | ddsd::RefreshRate | ddsd::Pitch;
-    desc.width       = width;
-    desc.height      = height;
+    desc.flags = ddsd::Width | ddsd::Height | ddsd::PixelFormat | ddsd::RefreshRate | ddsd::Pitch;
+    desc.width = width;
+    desc.height = height;
     desc.refreshRate = refreshRate;
-    desc.pitch       = static_cast<int32_t>(width * std::max(1u, bitsPerPixel / 8));
+    desc.pitch = static_cast<int32_t>(width * std::max(1u, bitsPerPixel / 8));
     PixelFormat& format = desc.pixelFormat;
-    format.flags        = ddpf::Rgb;
-    format.rgbBitCount  = bitsPerPixel;
+    format.flags = ddpf::Rgb;
+    format.rgbBitCount = bitsPerPixel;
     if (bitsPerPixel == 16) {
         format.rBitMask = 0xF800, format.gBitMask = 0x07E0, format.bBitMask = 0x001F;
     } else if (bitsPerPixel >= 24) {
@@ -63,7 +64,8 @@ HResult GpuDirectDraw::GetCaps(DriverCaps* hardware, DriverCaps* emulation) {
     return Ok;
 }
 
-HResult GpuDirectDraw::EnumDisplayModes(uint32_t flags, const SurfaceDesc*, const DisplayModeCallback& callback) {
+HResult GpuDirectDraw::EnumDisplayModes(uint32_t flags, const SurfaceDesc*,
+                                        const DisplayModeCallback& callback) {
     if (const HResult r = m_backend.Enter({"EnumDisplayModes", {flags}}); Failed(r)) return r;
     for (const SurfaceDesc& mode : m_driver.displayModes)
         if (!callback(mode)) break;
@@ -73,13 +75,13 @@ HResult GpuDirectDraw::EnumDisplayModes(uint32_t flags, const SurfaceDesc*, cons
 HResult GpuDirectDraw::SetCooperativeLevel(WindowHandle window, uint32_t flags) {
     if (const HResult r = m_backend.Enter({"SetCooperativeLevel", {flags}}); Failed(r)) return r;
     const bool fullScreen = (flags & ddscl::FullScreen) != 0;
-    const bool exclusive  = (flags & ddscl::Exclusive) != 0;
+    const bool exclusive = (flags & ddscl::Exclusive) != 0;
     if (fullScreen != exclusive) return dderr::InvalidParams;
     if (!fullScreen && (flags & ddscl::Normal) == 0) return dderr::InvalidParams;
     if (fullScreen && window == nullptr) return dderr::NoHwnd;
     // Leaving the exclusive level gives the desktop its own mode back.
     if (!exclusive) m_mode.reset();
-    m_window           = window;
+    m_window = window;
     m_cooperativeLevel = flags;
     return Ok;
 }
@@ -88,7 +90,8 @@ SurfaceDesc GpuDirectDraw::CurrentMode() const {
     if (m_mode) return *m_mode;
     const DisplayMode desktop = Windows().GetDesktopMode();
     return MakeModeDesc(static_cast<uint32_t>(desktop.width), static_cast<uint32_t>(desktop.height),
-                        static_cast<uint32_t>(desktop.bitsPerPixel), static_cast<uint32_t>(desktop.refreshRate));
+                        static_cast<uint32_t>(desktop.bitsPerPixel),
+                        static_cast<uint32_t>(desktop.refreshRate));
 }
 
 HResult GpuDirectDraw::GetDisplayMode(SurfaceDesc& mode) {
@@ -97,9 +100,10 @@ HResult GpuDirectDraw::GetDisplayMode(SurfaceDesc& mode) {
     return Ok;
 }
 
-HResult GpuDirectDraw::SetDisplayMode(uint32_t width, uint32_t height, uint32_t bitsPerPixel, uint32_t refreshRate,
-                                      uint32_t flags) {
-    if (const HResult r = m_backend.Enter({"SetDisplayMode", {width, height, bitsPerPixel, refreshRate, flags}});
+HResult GpuDirectDraw::SetDisplayMode(uint32_t width, uint32_t height, uint32_t bitsPerPixel,
+                                      uint32_t refreshRate, uint32_t flags) {
+    if (const HResult r =
+            m_backend.Enter({"SetDisplayMode", {width, height, bitsPerPixel, refreshRate, flags}});
         Failed(r))
         return r;
     if ((m_cooperativeLevel & ddscl::Exclusive) == 0) return dderr::NoExclusiveMode;
@@ -130,22 +134,22 @@ HResult GpuDirectDraw::CreatePrimary(const SurfaceDesc& in, GpuSurface** created
         if ((in.flags & ddsd::BackBufferCount) == 0 || in.backBufferCount != 1) return dderr::InvalidParams;
     }
     const SurfaceDesc mode = CurrentMode();
-    SurfaceDesc desc       = in;
+    SurfaceDesc desc = in;
     desc.flags |= ddsd::Width | ddsd::Height | ddsd::PixelFormat;
-    desc.width       = mode.width;
-    desc.height      = mode.height;
+    desc.width = mode.width;
+    desc.height = mode.height;
     desc.pixelFormat = mode.pixelFormat;
     if (flipping) desc.caps |= ddscaps::FrontBuffer;
     auto* primary = new GpuSurface(*this, desc);
     if (flipping) {
-        SurfaceDesc back     = desc;
-        back.flags          &= ~ddsd::BackBufferCount;
+        SurfaceDesc back = desc;
+        back.flags &= ~ddsd::BackBufferCount;
         back.backBufferCount = 0;
         back.caps = (desc.caps & ~(ddscaps::PrimarySurface | ddscaps::FrontBuffer)) | ddscaps::BackBuffer;
         primary->Attach(new GpuSurface(*this, back));
     }
     m_primary = primary;
-    *created  = primary;
+    *created = primary;
     return Ok;
 }
 
@@ -177,10 +181,10 @@ HResult GpuDirectDraw::CreatePlain(const SurfaceDesc& in, GpuSurface** created) 
     GpuSurface* parent = top;
     for (uint32_t level = 1; level < levels; ++level) {
         SurfaceDesc next = desc;
-        next.width       = std::max(1u, desc.width >> level);
-        next.height      = std::max(1u, desc.height >> level);
+        next.width = std::max(1u, desc.width >> level);
+        next.height = std::max(1u, desc.height >> level);
         next.mipMapCount = levels - level;
-        auto* surface    = new GpuSurface(*this, next);
+        auto* surface = new GpuSurface(*this, next);
         parent->Attach(surface);
         parent = surface;
     }
@@ -231,7 +235,7 @@ HResult GpuDirectDraw::Present(bool flip, bool noVsync) {
     // A blit presents at the blank when WaitForVerticalBlank came first; a flip
     // waits unless told not to.
     const bool vsync = flip ? !noVsync : m_vsyncPending;
-    m_vsyncPending   = false;
+    m_vsyncPending = false;
     if (m_renderer) m_renderer->Present(vsync);
     return Ok;
 }

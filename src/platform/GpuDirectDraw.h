@@ -29,33 +29,33 @@ public:
     HResult WaitForVerticalBlank(uint32_t flags) override;
     HResult QueryDirect3D(IDirect3D** direct3D) override;
 
-    [[nodiscard]] GpuBackend&         Backend() const { return m_backend; }
+    [[nodiscard]] GpuBackend& Backend() const { return m_backend; }
     [[nodiscard]] const DriverRecord& Driver() const { return m_driver; }
-    [[nodiscard]] WindowHandle        Window() const { return m_window; }
+    [[nodiscard]] WindowHandle Window() const { return m_window; }
     // The mode set with SetDisplayMode, else the desktop's.
     [[nodiscard]] SurfaceDesc CurrentMode() const;
 
     // For the surfaces and devices of this object.
     [[nodiscard]] GpuRenderer* Renderer() const { return m_renderer.get(); }
     // Makes the renderer for the cooperative window; false when it cannot be made.
-    bool    EnsureRenderer();
+    bool EnsureRenderer();
     HResult Present(bool flip, bool noVsync);
-    void    ReadBack(GpuSurface& target);
-    void    OnSurfaceCreated(GpuSurface& surface);
-    void    OnSurfaceDestroyed(GpuSurface& surface);
+    void ReadBack(GpuSurface& target);
+    void OnSurfaceCreated(GpuSurface& surface);
+    void OnSurfaceDestroyed(GpuSurface& surface);
 
 private:
     ~GpuDirectDraw() override;
     HResult CreatePrimary(const SurfaceDesc& desc, GpuSurface** created);
     HResult CreatePlain(const SurfaceDesc& desc, GpuSurface** created);
 
-    GpuBackend&                  m_backend;
-    DriverRecord                 m_driver;
-    WindowHandle                 m_window           = nullptr;
-    uint32_t                     m_cooperativeLevel = 0;
-    std::optional<SurfaceDesc>   m_mode;
-    GpuSurface*                  m_primary      = nullptr; // borrowed; cleared when it goes
-    bool                         m_vsyncPending = false;   // WaitForVerticalBlank before a blit
+    GpuBackend& m_backend;
+    DriverRecord m_driver;
+    WindowHandle m_window = nullptr;
+    uint32_t m_cooperativeLevel = 0;
+    std::optional<SurfaceDesc> m_mode;
+    GpuSurface* m_primary = nullptr; // borrowed; cleared when it goes
+    bool m_vsyncPending = false;     // WaitForVerticalBlank before a blit
     std::unique_ptr<GpuRenderer> m_renderer;
 };
 

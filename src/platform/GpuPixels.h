@@ -10,9 +10,9 @@ namespace platform::gpu {
 using Rgba8 = std::array<uint8_t, 4>; // red, green, blue, alpha
 
 [[nodiscard]] uint32_t ReadPixelValue(const uint8_t* pixel, uint32_t bytesPerPixel);
-void                   WritePixelValue(uint8_t* pixel, uint32_t bytesPerPixel, uint32_t value);
+void WritePixelValue(uint8_t* pixel, uint32_t bytesPerPixel, uint32_t value);
 // A format without an alpha mask reads as opaque.
-[[nodiscard]] Rgba8    UnpackRgba(const PixelFormat& format, uint32_t value);
+[[nodiscard]] Rgba8 UnpackRgba(const PixelFormat& format, uint32_t value);
 [[nodiscard]] uint32_t PackRgba(const PixelFormat& format, const Rgba8& rgba);
 
 } // namespace platform::gpu

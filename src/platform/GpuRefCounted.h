@@ -6,8 +6,7 @@ namespace platform::gpu {
 
 // The reference count of an interface implementation: one reference at
 // construction, deleted by the Release that takes the count to 0.
-template <class Interface>
-class RefCounted : public Interface {
+template <class Interface> class RefCounted : public Interface {
 public:
     uint32_t AddRef() override { return ++m_references; }
     uint32_t Release() override {

@@ -8,7 +8,8 @@ namespace {
 
 bool Within(const Rect& rect, const SurfaceDesc& desc) {
     return rect.left >= 0 && rect.top >= 0 && rect.right > rect.left && rect.bottom > rect.top &&
-           static_cast<uint32_t>(rect.right) <= desc.width && static_cast<uint32_t>(rect.bottom) <= desc.height;
+           static_cast<uint32_t>(rect.right) <= desc.width &&
+           static_cast<uint32_t>(rect.bottom) <= desc.height;
 }
 
 Rect Whole(const SurfaceDesc& desc) {
@@ -28,14 +29,15 @@ GpuClipper::~GpuClipper() {
 }
 
 HResult GpuClipper::SetWindow(WindowHandle window) {
-    if (const HResult r = m_owner.Backend().Enter({"SetClipperWindow", {window != nullptr}}); Failed(r)) return r;
+    if (const HResult r = m_owner.Backend().Enter({"SetClipperWindow", {window != nullptr}}); Failed(r))
+        return r;
     m_window = window;
     return Ok;
 }
 
 GpuSurface::GpuSurface(GpuDirectDraw& owner, const SurfaceDesc& desc) : m_owner(owner), m_desc(desc) {
     m_desc.surface = nullptr;
-    m_desc.pitch   = static_cast<int32_t>(Pitch());
+    m_desc.pitch = static_cast<int32_t>(Pitch());
     m_owner.AddRef();
     m_owner.OnSurfaceCreated(*this);
 }
@@ -43,7 +45,8 @@ GpuSurface::GpuSurface(GpuDirectDraw& owner, const SurfaceDesc& desc) : m_owner(
 GpuSurface::~GpuSurface() {
     // The renderer forgets the surface while the owner (and so the renderer) is still alive.
     m_owner.OnSurfaceDestroyed(*this);
-    for (GpuSurface* attached : m_attached) attached->Release();
+    for (GpuSurface* attached : m_attached)
+        attached->Release();
     if (m_clipper != nullptr) m_clipper->Release();
     m_owner.Release();
 }
@@ -65,9 +68,13 @@ GpuSurface* GpuSurface::AttachedWith(uint32_t caps) const {
     return nullptr;
 }
 
-WindowHandle GpuSurface::ClipperWindow() const { return m_clipper != nullptr ? m_clipper->Window() : nullptr; }
+WindowHandle GpuSurface::ClipperWindow() const {
+    return m_clipper != nullptr ? m_clipper->Window() : nullptr;
+}
 
-bool GpuSurface::IsPresentTarget() const { return (m_desc.caps & ddscaps::PrimarySurface) != 0; }
+bool GpuSurface::IsPresentTarget() const {
+    return (m_desc.caps & ddscaps::PrimarySurface) != 0;
+}
 
 HResult GpuSurface::GetSurfaceDesc(SurfaceDesc& desc) {
     if (const HResult r = m_owner.Backend().Enter({"GetSurfaceDesc", {}}); Failed(r)) return r;
@@ -83,10 +90,10 @@ HResult GpuSurface::Lock(const Rect* rect, SurfaceDesc& desc, uint32_t flags) {
     const Rect area = rect != nullptr ? *rect : Whole(m_desc);
     if (!Within(area, m_desc)) return dderr::InvalidRect;
     if ((m_desc.caps & ddscaps::ThreeDDevice) != 0) m_owner.ReadBack(*this);
-    desc         = m_desc;
-    desc.flags  |= ddsd::Pitch | ddsd::LpSurface;
-    desc.surface = Pixels() + static_cast<size_t>(area.top) * Pitch() +
-                   static_cast<size_t>(area.left) * BytesPerPixel();
+    desc = m_desc;
+    desc.flags |= ddsd::Pitch | ddsd::LpSurface;
+    desc.surface =
+        Pixels() + static_cast<size_t>(area.top) * Pitch() + static_cast<size_t>(area.left) * BytesPerPixel();
     m_locked = true;
     return Ok;
 }
@@ -106,7 +113,7 @@ HResult GpuSurface::Blt(const Rect* destRect, ISurface* source, const Rect* sour
     if (m_lost || from->m_lost) return dderr::SurfaceLost;
     if (IsPresentTarget()) return m_owner.Present(false, false);
 
-    const Rect to   = destRect != nullptr ? *destRect : Whole(m_desc);
+    const Rect to = destRect != nullptr ? *destRect : Whole(m_desc);
     const Rect area = sourceRect != nullptr ? *sourceRect : Whole(from->m_desc);
     if (!Within(to, m_desc) || !Within(area, from->m_desc)) return dderr::InvalidRect;
     if (!(from->m_desc.pixelFormat == m_desc.pixelFormat)) return dderr::UnsupportedFormat;
@@ -114,17 +121,18 @@ HResult GpuSurface::Blt(const Rect* destRect, ISurface* source, const Rect* sour
 
     // Nearest texel, so a blit between equal sizes is an exact copy.
     const uint32_t bytes = BytesPerPixel();
-    const auto     toW = static_cast<uint32_t>(to.Width()), toH = static_cast<uint32_t>(to.Height());
-    const auto     fromW = static_cast<uint32_t>(area.Width()), fromH = static_cast<uint32_t>(area.Height());
-    uint8_t*       target = Pixels();
+    const auto toW = static_cast<uint32_t>(to.Width()), toH = static_cast<uint32_t>(to.Height());
+    const auto fromW = static_cast<uint32_t>(area.Width()), fromH = static_cast<uint32_t>(area.Height());
+    uint8_t* target = Pixels();
     const uint8_t* pixels = from->Pixels();
     for (uint32_t y = 0; y < toH; ++y) {
-        const uint32_t sy  = static_cast<uint32_t>(area.top) + y * fromH / toH;
-        uint8_t*       row = target + (static_cast<size_t>(to.top) + y) * Pitch() + static_cast<size_t>(to.left) * bytes;
+        const uint32_t sy = static_cast<uint32_t>(area.top) + y * fromH / toH;
+        uint8_t* row =
+            target + (static_cast<size_t>(to.top) + y) * Pitch() + static_cast<size_t>(to.left) * bytes;
         for (uint32_t x = 0; x < toW; ++x) {
             const uint32_t sx = static_cast<uint32_t>(area.left) + x * fromW / toW;
-            std::memcpy(row + static_cast<size_t>(x) * bytes, pixels + static_cast<size_t>(sy) * from->Pitch() + sx * bytes,
-                        bytes);
+            std::memcpy(row + static_cast<size_t>(x) * bytes,
+                        pixels + static_cast<size_t>(sy) * from->Pitch() + sx * bytes, bytes);
         }
     }
     ++m_version;

@@ -17,7 +17,7 @@ public:
 private:
     ~GpuClipper() override;
     GpuDirectDraw& m_owner; // referenced
-    WindowHandle   m_window = nullptr;
+    WindowHandle m_window = nullptr;
 };
 
 // A DirectDraw surface: its description, its pixels in main memory (made on
@@ -41,15 +41,15 @@ public:
     HResult Restore() override;
 
     [[nodiscard]] const SurfaceDesc& Desc() const { return m_desc; }
-    [[nodiscard]] GpuDirectDraw&     Owner() const { return m_owner; }
-    [[nodiscard]] uint32_t           BytesPerPixel() const;
-    [[nodiscard]] uint32_t           Pitch() const { return m_desc.width * BytesPerPixel(); }
+    [[nodiscard]] GpuDirectDraw& Owner() const { return m_owner; }
+    [[nodiscard]] uint32_t BytesPerPixel() const;
+    [[nodiscard]] uint32_t Pitch() const { return m_desc.width * BytesPerPixel(); }
     // The pixels, rows of Pitch() bytes from the top; allocated (zero) on first use.
     [[nodiscard]] uint8_t* Pixels();
     // Changes whenever the pixels may have been written.
     [[nodiscard]] uint64_t Version() const { return m_version; }
-    [[nodiscard]] bool     Lost() const { return m_lost; }
-    void                   SetLost(bool lost) { m_lost = lost; }
+    [[nodiscard]] bool Lost() const { return m_lost; }
+    void SetLost(bool lost) { m_lost = lost; }
     // Takes over the caller's reference.
     void Attach(GpuSurface* surface) { m_attached.push_back(surface); }
     // The first attached surface that has every bit of caps; null when none.
@@ -60,17 +60,19 @@ private:
     ~GpuSurface() override;
     [[nodiscard]] bool IsPresentTarget() const;
 
-    GpuDirectDraw&           m_owner;
-    SurfaceDesc              m_desc;
-    std::vector<uint8_t>     m_pixels;
+    GpuDirectDraw& m_owner;
+    SurfaceDesc m_desc;
+    std::vector<uint8_t> m_pixels;
     std::vector<GpuSurface*> m_attached;
-    GpuClipper*              m_clipper = nullptr;
-    bool                     m_lost    = false;
-    bool                     m_locked  = false;
-    uint64_t                 m_version = 1;
+    GpuClipper* m_clipper = nullptr;
+    bool m_lost = false;
+    bool m_locked = false;
+    uint64_t m_version = 1;
 };
 
 // The surface behind an interface pointer of this platform.
-[[nodiscard]] inline GpuSurface* AsGpuSurface(ISurface* surface) { return static_cast<GpuSurface*>(surface); }
+[[nodiscard]] inline GpuSurface* AsGpuSurface(ISurface* surface) {
+    return static_cast<GpuSurface*>(surface);
+}
 
 } // namespace platform::gpu

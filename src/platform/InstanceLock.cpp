@@ -32,6 +32,7 @@ InstanceLock::~InstanceLock() {
 
 bool InstanceLock::Acquire(std::string_view name) {
     Release();
+    m_heldElsewhere = false;
     const std::string path = RuntimeFolder() + "/" + LockFileName(name);
     // Close-on-exec: a program we start must not hold our lock after we end.
     // No-follow: in the shared temporary folder a planted link must not make us
@@ -46,6 +47,7 @@ bool InstanceLock::Acquire(std::string_view name) {
         locked = flock(fd, LOCK_EX | LOCK_NB);
     } while (locked != 0 && errno == EINTR);
     if (locked != 0) {
+        m_heldElsewhere = errno == EWOULDBLOCK;
         close(fd);
         return false;
     }

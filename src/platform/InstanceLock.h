@@ -20,9 +20,13 @@ public:
     [[nodiscard]] bool Acquire(std::string_view name);
     void Release();
     [[nodiscard]] bool IsHeld() const { return m_fd >= 0; }
+    // Whether the last Acquire failed because another holder has the lock, and
+    // not because the lock file could not be made.
+    [[nodiscard]] bool IsHeldElsewhere() const { return m_heldElsewhere; }
 
 private:
     int m_fd = -1;
+    bool m_heldElsewhere = false;
 };
 
 } // namespace platform

@@ -13,12 +13,12 @@ public:
 
     // Tests the device and restores its surfaces when they were lost; the render system's result.
     RenderSystem::HResult BeginFrame();
-    [[nodiscard]] RenderSystem&  GetRenderSystem() { return *m_renderSystem; }
+    [[nodiscard]] RenderSystem& GetRenderSystem() { return *m_renderSystem; }
     [[nodiscard]] CameraManager& GetCameraManager() { return m_cameras; }
-    [[nodiscard]] LightManager&  GetLightManager() { return m_lights; }
+    [[nodiscard]] LightManager& GetLightManager() { return m_lights; }
 
 private:
     std::unique_ptr<RenderSystem> m_renderSystem;
-    CameraManager                 m_cameras;
-    LightManager                  m_lights;
+    CameraManager m_cameras;
+    LightManager m_lights;
 };

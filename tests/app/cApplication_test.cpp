@@ -2,6 +2,8 @@
 #include "platform/Clock.h"
 #include "platform/headless/HeadlessControl.h"
 #include "support/HeadlessTest.h"
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 using namespace platform;
@@ -218,6 +220,20 @@ TEST_F(ApplicationCreateTest, ASecondInstanceIsRefused) {
     ASSERT_TRUE(running.Acquire("Lone Windowmy_project"));
     EXPECT_FALSE(cApplication::Instance()->Create({}, "Lone Window", "Lone Window"));
     EXPECT_TRUE(headless::Windows().empty());
+}
+
+TEST_F(ApplicationCreateTest, ALockThatCannotBeMadeDoesNotStopTheStart) {
+    const std::string runtime = std::getenv("XDG_RUNTIME_DIR");
+    setenv("XDG_RUNTIME_DIR", (runtime + "/missing").c_str(), 1);
+    testing::internal::CaptureStderr();
+    const bool created = cApplication::Instance()->Create({}, "No Lock", "No Lock");
+    const std::string debugger = testing::internal::GetCapturedStderr();
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    EXPECT_TRUE(created);
+    EXPECT_EQ(headless::Windows().size(), 1u);
+    EXPECT_NE(debugger.find("Warning: The single-instance lock \"No Lockmy_project\" could not be made"),
+              std::string::npos)
+        << debugger;
 }
 
 TEST_F(ApplicationCreateTest, FailedClassOrWindowCreationIsRefused) {

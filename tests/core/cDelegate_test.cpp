@@ -1,4 +1,5 @@
 #include "core/cDelegate.h"
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct Counted {
 
 TEST(Delegate, EqualityOfBoundTargetsAndMethods) {
     Listener one, two;
+    // Never called: only its address, which equals the static function's, is compared.
+    auto* atTheFunction = reinterpret_cast<Listener*>(reinterpret_cast<uintptr_t>(&StaticHandler));
     const struct {
         const char*       why;
         DelegatePtr<bool> a, b;
@@ -40,6 +43,8 @@ TEST(Delegate, EqualityOfBoundTargetsAndMethods) {
         {"same static function", MakeDelegate(&StaticHandler), MakeDelegate(&StaticHandler), true},
         {"two static functions", MakeDelegate(&StaticHandler), MakeDelegate(&OtherStaticHandler), false},
         {"static against member", MakeDelegate(&StaticHandler), MakeDelegate(&one, &Listener::OnFlag), false},
+        {"static against member on an object at the function's address", MakeDelegate(&StaticHandler),
+         MakeDelegate(atTheFunction, &Listener::OnFlag), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);

@@ -69,6 +69,10 @@ TEST_F(InstanceLockTest, ASecondLockInTheSameProcessFailsToo) {
     ASSERT_TRUE(first.Acquire("Game"));
     EXPECT_FALSE(second.Acquire("Game"));
     EXPECT_FALSE(second.IsHeld());
+    EXPECT_TRUE(second.IsHeldElsewhere());
+    first.Release();
+    EXPECT_TRUE(second.Acquire("Game"));
+    EXPECT_FALSE(second.IsHeldElsewhere());
 }
 
 TEST_F(InstanceLockTest, DestructorReleases) {
@@ -158,6 +162,7 @@ TEST_F(InstanceLockTest, AcquireFailsWhenTheLockFileCannotBeMade) {
     InstanceLock lock;
     EXPECT_FALSE(lock.Acquire("Game"));
     EXPECT_FALSE(lock.IsHeld());
+    EXPECT_FALSE(lock.IsHeldElsewhere()) << "nobody holds it: it could not be made";
 }
 
 } // namespace

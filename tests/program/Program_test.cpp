@@ -6,8 +6,10 @@
 #include "platform/Window.h"
 #include "platform/headless/HeadlessControl.h"
 #include "support/HeadlessTest.h"
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 namespace fs = std::filesystem;
 using namespace platform;
@@ -96,4 +98,12 @@ TEST_F(ProgramTest, TheWindowIsTitledForTheGame) {
     EXPECT_EQ(headless::Windows().front().title, "Zorvatine Relics");
     EXPECT_EQ(headless::Windows().front().className, "Zorvatine Relics");
     EXPECT_FALSE(headless::Windows().front().destroyed);
+}
+
+TEST_F(ProgramTest, AProgramFolderWrittenWithBackslashesIsEntered) {
+    std::string folder = exeFolder.string();
+    std::replace(folder.begin(), folder.end(), '/', '\\');
+    cConfig::Instance()->SetProperty("exe_directory", folder);
+    EXPECT_EQ(RunProgram("-pack"), 0);
+    EXPECT_TRUE(ArchivesWritten());
 }

@@ -20,9 +20,9 @@ public:
         SetCount(static_cast<uint32_t>(m_vertices.size()));
     }
     [[nodiscard]] uint32_t GetFormat() const override { return gpu::fvf::kVertex; }
-    void*                  Lock(uint32_t* start, uint32_t*) override { return m_vertices.data() + *start; }
-    void                   Unlock() override {}
-    void                   MakeCurrent() override { GetDeviceValues().vertexBuffer = this; }
+    void* Lock(uint32_t* start, uint32_t*) override { return m_vertices.data() + *start; }
+    void Unlock() override {}
+    void MakeCurrent() override { GetDeviceValues().vertexBuffer = this; }
 
 private:
     std::vector<gpu::Vertex> m_vertices;
@@ -30,7 +30,8 @@ private:
 
 class FakeIndexBuffer final : public IndexBufferBase {
 public:
-    explicit FakeIndexBuffer(std::vector<uint16_t> indices) : IndexBufferBase(1), m_indices(std::move(indices)) {
+    explicit FakeIndexBuffer(std::vector<uint16_t> indices)
+        : IndexBufferBase(1), m_indices(std::move(indices)) {
         SetCount(static_cast<uint32_t>(m_indices.size()));
     }
     void* Lock(uint32_t* start, uint32_t* count) override {

@@ -15,64 +15,149 @@ struct Mode {
 gpu::DriverRecord PrimaryDriver(const std::vector<Mode>& modes, std::vector<gpu::DeviceRecord> devices) {
     gpu::DriverRecord driver = headless::DefaultGpuDrivers().front();
     driver.displayModes.clear();
-    for (const Mode& mode : modes) driver.displayModes.push_back(headless::MakeGpuMode(mode.width, mode.height, mode.bits));
+    for (const Mode& mode : modes)
+        driver.displayModes.push_back(headless::MakeGpuMode(mode.width, mode.height, mode.bits));
     driver.devices = std::move(devices);
     return driver;
 }
 
-gpu::DeviceRecord TnL() { return headless::MakeGpuDevice(gpu::kTnLHalDevice, true); }
+gpu::DeviceRecord TnL() {
+    return headless::MakeGpuDevice(gpu::kTnLHalDevice, true);
+}
 
 class RenderDevice : public RenderTest {};
 
 // What the mode choice decided, as the platform saw it.
 struct Placement {
-    bool     fullscreen;
-    int32_t  x, y, width, height;
-    int64_t  displayWidth, displayHeight, displayBits; // SetDisplayMode; 0 when none
+    bool fullscreen;
+    int32_t x, y, width, height;
+    int64_t displayWidth, displayHeight, displayBits; // SetDisplayMode; 0 when none
 };
 
 Placement Observe() {
     const headless::WindowRecord window = headless::Windows().front();
-    Placement placement{cApplication::Instance()->IsFullscreen(), window.x, window.y, window.width, window.height, 0, 0, 0};
+    Placement placement{
+        cApplication::Instance()->IsFullscreen(), window.x, window.y, window.width, window.height, 0, 0, 0};
     const auto set = headless::GpuCallsNamed("SetDisplayMode");
     if (!set.empty()) {
-        placement.displayWidth  = set.back().args[0];
+        placement.displayWidth = set.back().args[0];
         placement.displayHeight = set.back().args[1];
-        placement.displayBits   = set.back().args[2];
+        placement.displayBits = set.back().args[2];
     }
     return placement;
 }
 
 TEST_F(RenderDevice, ChoosesTheDisplayModeFromTheDesktopTheModesAndTheSettings) {
-    const std::vector<Mode> usual = {{640, 480, 32},   {800, 600, 32},   {1024, 768, 32}, {1024, 768, 16},
-                                     {1280, 1024, 32}, {1600, 1200, 32}};
+    const std::vector<Mode> usual = {{640, 480, 32},  {800, 600, 32},   {1024, 768, 32},
+                                     {1024, 768, 16}, {1280, 1024, 32}, {1600, 1200, 32}};
     const std::vector<Mode> withWide = {{1024, 768, 32}, {1400, 1000, 32}, {1280, 1024, 32}};
     const struct {
-        const char*       why;
-        int32_t           desktopWidth, desktopHeight, desktopBits;
+        const char* why;
+        int32_t desktopWidth, desktopHeight, desktopBits;
         std::vector<Mode> modes;
-        bool              fullscreen;
-        int32_t           xSize, ySize, bpp;
-        Placement         expected;
+        bool fullscreen;
+        int32_t xSize, ySize, bpp;
+        Placement expected;
     } cases[] = {
-        {"full screen at the configured mode", 1280, 1024, 32, usual, true, 1024, 768, 32,
+        {"full screen at the configured mode",
+         1280,
+         1024,
+         32,
+         usual,
+         true,
+         1024,
+         768,
+         32,
          {true, 0, 0, 1024, 768, 1024, 768, 32}},
-        {"full screen at 16 bits", 1280, 1024, 32, usual, true, 1024, 768, 16, {true, 0, 0, 1024, 768, 1024, 768, 16}},
-        {"a wide desktop in full screen takes its own mode", 1400, 1000, 32, withWide, true, 1024, 768, 32,
+        {"full screen at 16 bits",
+         1280,
+         1024,
+         32,
+         usual,
+         true,
+         1024,
+         768,
+         16,
+         {true, 0, 0, 1024, 768, 1024, 768, 16}},
+        {"a wide desktop in full screen takes its own mode",
+         1400,
+         1000,
+         32,
+         withWide,
+         true,
+         1024,
+         768,
+         32,
          {true, 0, 0, 1400, 1000, 1400, 1000, 32}},
-        {"1280 x 1024 is not wide", 1280, 1024, 32, withWide, true, 1024, 768, 32,
+        {"1280 x 1024 is not wide",
+         1280,
+         1024,
+         32,
+         withWide,
+         true,
+         1024,
+         768,
+         32,
          {true, 0, 0, 1024, 768, 1024, 768, 32}},
-        {"a window smaller than the desktop keeps its size, centred", 1280, 1024, 32, usual, false, 1024, 768, 32,
+        {"a window smaller than the desktop keeps its size, centred",
+         1280,
+         1024,
+         32,
+         usual,
+         false,
+         1024,
+         768,
+         32,
          {false, 128, 128, 1024, 768, 0, 0, 0}},
-        {"a wide desktop does not count in a window", 1400, 1000, 32, withWide, false, 1024, 768, 32,
+        {"a wide desktop does not count in a window",
+         1400,
+         1000,
+         32,
+         withWide,
+         false,
+         1024,
+         768,
+         32,
          {false, 188, 116, 1024, 768, 0, 0, 0}},
-        {"a window as large as the desktop takes the largest 4:3 mode below it", 1024, 768, 32, usual, false, 1024,
-         768, 32, {false, 112, 84, 800, 600, 0, 0, 0}},
-        {"no 4:3 mode below the desktop: the configured size", 800, 600, 32, {{640, 480, 32}, {800, 600, 32}}, false,
-         1024, 768, 32, {false, -112, -84, 1024, 768, 0, 0, 0}},
-        {"no exact mode: the nearest of that depth", 1280, 1024, 32, usual, true, 1000, 700, 32,
+        {"a window as large as the desktop takes the largest 4:3 mode below it",
+         1024,
+         768,
+         32,
+         usual,
+         false,
+         1024,
+         768,
+         32,
+         {false, 112, 84, 800, 600, 0, 0, 0}},
+        {"no 4:3 mode below the desktop: the configured size",
+         800,
+         600,
+         32,
+         {{640, 480, 32}, {800, 600, 32}},
+         false,
+         1024,
+         768,
+         32,
+         {false, -112, -84, 1024, 768, 0, 0, 0}},
+        {"no exact mode: the nearest of that depth",
+         1280,
+         1024,
+         32,
+         usual,
+         true,
+         1000,
+         700,
+         32,
          {true, 0, 0, 1024, 768, 1024, 768, 32}},
-        {"no mode of that depth: a window", 1280, 1024, 32, usual, true, 1024, 768, 24,
+        {"no mode of that depth: a window",
+         1280,
+         1024,
+         32,
+         usual,
+         true,
+         1024,
+         768,
+         24,
          {false, 128, 128, 1024, 768, 0, 0, 0}},
     };
     for (const auto& c : cases) {
@@ -80,13 +165,13 @@ TEST_F(RenderDevice, ChoosesTheDisplayModeFromTheDesktopTheModesAndTheSettings) 
         SetDesktop(c.desktopWidth, c.desktopHeight, c.desktopBits);
         headless::SetGpuDrivers({PrimaryDriver(c.modes, {TnL()})});
         Video().fullscreen = c.fullscreen;
-        Video().xSize      = c.xSize;
-        Video().ySize      = c.ySize;
-        Video().bpp        = c.bpp;
+        Video().xSize = c.xSize;
+        Video().ySize = c.ySize;
+        Video().bpp = c.bpp;
         headless::ClearGpuCalls();
 
         const RenderSystem_D3D7& system = MakeSystem();
-        const Placement          seen   = Observe();
+        const Placement seen = Observe();
         EXPECT_EQ(seen.fullscreen, c.expected.fullscreen);
         EXPECT_EQ(seen.x, c.expected.x);
         EXPECT_EQ(seen.y, c.expected.y);
@@ -98,7 +183,8 @@ TEST_F(RenderDevice, ChoosesTheDisplayModeFromTheDesktopTheModesAndTheSettings) 
         EXPECT_EQ(system.GetBackBufferDesc().width, static_cast<uint32_t>(c.expected.width));
         EXPECT_EQ(system.GetBackBufferDesc().height, static_cast<uint32_t>(c.expected.height));
         const uint32_t level = c.expected.fullscreen ? 0x813u : 0x808u;
-        EXPECT_EQ(headless::GpuCallsNamed("SetCooperativeLevel").back(), (GpuCall{"SetCooperativeLevel", {level}}));
+        EXPECT_EQ(headless::GpuCallsNamed("SetCooperativeLevel").back(),
+                  (GpuCall{"SetCooperativeLevel", {level}}));
         m_system.reset();
     }
 }
@@ -108,20 +194,22 @@ TEST_F(RenderDevice, AModeWithoutAnExactMatchIsAWarningNotAHang) {
     Video().ySize = 700;
     LogCapture log;
     MakeSystem();
-    EXPECT_NE(log.Text().find("Warning: RenderSystem_D3D7: no display mode of 1000x700, 32 bits: taking 1024x768"),
-              std::string::npos);
+    EXPECT_NE(
+        log.Text().find("Warning: RenderSystem_D3D7: no display mode of 1000x700, 32 bits: taking 1024x768"),
+        std::string::npos);
 }
 
 TEST_F(RenderDevice, ListsTwentyFourBitModesAsThirtyTwoAfterTheRealOnes) {
     gpu::DeviceRecord device = TnL();
     device.desc.deviceRenderBitDepth = gpu::ddbd::Bits16 | gpu::ddbd::Bits24 | gpu::ddbd::Bits32;
-    headless::SetGpuDrivers({PrimaryDriver({{1024, 768, 24}, {512, 384, 32}, {1024, 768, 32}, {1280, 720, 16}},
-                                           {device})});
+    headless::SetGpuDrivers(
+        {PrimaryDriver({{1024, 768, 24}, {512, 384, 32}, {1024, 768, 32}, {1280, 720, 16}}, {device})});
     const RenderSystem_D3D7& system = MakeSystem();
 
     const DeviceInfo_D3D7& listed = *system.GetDrivers().front()->devices.front();
     std::vector<std::vector<uint32_t>> modes;
-    for (const auto& mode : listed.modes) modes.push_back({mode->width, mode->height, mode->bitDepth});
+    for (const auto& mode : listed.modes)
+        modes.push_back({mode->width, mode->height, mode->bitDepth});
     // Widest first; the mode below 640 x 400 is not listed; the 24-bit mode follows the 32-bit one.
     EXPECT_EQ(modes, (std::vector<std::vector<uint32_t>>{{1280, 720, 16}, {1024, 768, 32}, {1024, 768, 32}}));
     EXPECT_EQ(listed.modes[1]->desc->pixelFormat.rgbBitCount, 32u);
@@ -131,18 +219,18 @@ TEST_F(RenderDevice, ListsTwentyFourBitModesAsThirtyTwoAfterTheRealOnes) {
 
 TEST_F(RenderDevice, PrefersTransformAndLightingThenHardwareThenSoftwareThenTheReference) {
     const gpu::Guid kOtherHardware{0x51, 1, 1, {1, 2, 3, 4, 5, 6, 7, 8}};
-    const auto hardware  = [](const gpu::Guid& guid) { return headless::MakeGpuDevice(guid, true); };
-    const auto software  = [](const gpu::Guid& guid) { return headless::MakeGpuDevice(guid, false); };
-    const auto primary   = [](std::vector<gpu::DeviceRecord> devices) {
+    const auto hardware = [](const gpu::Guid& guid) { return headless::MakeGpuDevice(guid, true); };
+    const auto software = [](const gpu::Guid& guid) { return headless::MakeGpuDevice(guid, false); };
+    const auto primary = [](std::vector<gpu::DeviceRecord> devices) {
         return PrimaryDriver({{1024, 768, 32}}, std::move(devices));
     };
     gpu::DriverRecord secondary = primary({hardware(gpu::kTnLHalDevice), software(gpu::kRgbDevice)});
-    secondary.guid              = gpu::Guid{0x99, 2, 2, {9, 9, 9, 9, 9, 9, 9, 9}};
+    secondary.guid = gpu::Guid{0x99, 2, 2, {9, 9, 9, 9, 9, 9, 9, 9}};
 
     const struct {
-        const char*                    why;
+        const char* why;
         std::vector<gpu::DriverRecord> drivers;
-        gpu::Guid                      chosen;
+        gpu::Guid chosen;
     } cases[] = {
         {"transform and lighting first",
          {primary({software(gpu::kRefDevice), software(gpu::kRgbDevice), hardware(gpu::kHalDevice),
@@ -151,10 +239,13 @@ TEST_F(RenderDevice, PrefersTransformAndLightingThenHardwareThenSoftwareThenTheR
         {"then any other hardware device",
          {primary({software(gpu::kRefDevice), software(gpu::kRgbDevice), hardware(gpu::kHalDevice)})},
          gpu::kHalDevice},
-        {"the last of a kind", {primary({hardware(gpu::kHalDevice), hardware(kOtherHardware)})}, kOtherHardware},
+        {"the last of a kind",
+         {primary({hardware(gpu::kHalDevice), hardware(kOtherHardware)})},
+         kOtherHardware},
         {"then software", {primary({software(gpu::kRefDevice), software(gpu::kRgbDevice)})}, gpu::kRgbDevice},
         {"the reference rasterizer last", {primary({software(gpu::kRefDevice)})}, gpu::kRefDevice},
-        {"only the primary driver renders in a window", {secondary, primary({hardware(gpu::kHalDevice)})},
+        {"only the primary driver renders in a window",
+         {secondary, primary({hardware(gpu::kHalDevice)})},
          gpu::kHalDevice},
     };
     for (const auto& c : cases) {
@@ -169,8 +260,9 @@ TEST_F(RenderDevice, PrefersTransformAndLightingThenHardwareThenSoftwareThenTheR
 }
 
 TEST_F(RenderDevice, ASecondaryAdapterListsItsHardwareDevicesOnly) {
-    gpu::DriverRecord secondary = PrimaryDriver({{1024, 768, 32}}, {headless::MakeGpuDevice(gpu::kRgbDevice, false),
-                                                                   headless::MakeGpuDevice(gpu::kHalDevice, true)});
+    gpu::DriverRecord secondary =
+        PrimaryDriver({{1024, 768, 32}}, {headless::MakeGpuDevice(gpu::kRgbDevice, false),
+                                          headless::MakeGpuDevice(gpu::kHalDevice, true)});
     secondary.guid = gpu::Guid{0x99, 2, 2, {9, 9, 9, 9, 9, 9, 9, 9}};
     headless::SetGpuDrivers({PrimaryDriver({{1024, 768, 32}}, {TnL()}), secondary});
     const RenderSystem_D3D7& system = MakeSystem();
@@ -188,7 +280,7 @@ TEST_F(RenderDevice, NoUsableDeviceIsFatal) {
     gpu::DeviceRecord eightBitOnly = TnL();
     eightBitOnly.desc.deviceRenderBitDepth = gpu::ddbd::Bits8;
     const struct {
-        const char*                    why;
+        const char* why;
         std::vector<gpu::DriverRecord> drivers;
     } cases[] = {
         {"no driver", {}},
@@ -199,7 +291,8 @@ TEST_F(RenderDevice, NoUsableDeviceIsFatal) {
         headless::SetGpuDrivers(c.drivers);
         LogCapture log;
         EXPECT_THROW(MakeSystem(), std::runtime_error);
-        EXPECT_NE(log.Text().find("PROGRAM ABORTING! RenderSystem_D3D7: Failed to find any compatible m_d3d devices"),
+        EXPECT_NE(log.Text().find(
+                      "PROGRAM ABORTING! RenderSystem_D3D7: Failed to find any compatible m_d3d devices"),
                   std::string::npos);
     }
 }
@@ -236,14 +329,15 @@ TEST_F(RenderDevice, TheDepthBufferMatchesTheBackBufferOrFallsBackToSixteenBits)
     hsr.desc.triCaps.rasterCaps |= gpu::rastercaps::ZBufferLessHsr;
     gpu::DeviceRecord software = headless::MakeGpuDevice(gpu::kRgbDevice, false);
     const struct {
-        const char*       why;
+        const char* why;
         gpu::DeviceRecord device;
-        int64_t           depthBits; // 0: no depth surface
-        int64_t           caps;
+        int64_t depthBits; // 0: no depth surface
+        int64_t caps;
     } cases[] = {
         {"the back buffer's depth", TnL(), 32, gpu::ddscaps::ZBuffer | gpu::ddscaps::VideoMemory},
         {"none of that depth: 16 bits", noThirtyTwo, 16, gpu::ddscaps::ZBuffer | gpu::ddscaps::VideoMemory},
-        {"a software device's in system memory", software, 32, gpu::ddscaps::ZBuffer | gpu::ddscaps::SystemMemory},
+        {"a software device's in system memory", software, 32,
+         gpu::ddscaps::ZBuffer | gpu::ddscaps::SystemMemory},
         {"none for a device without depth buffer", hsr, 0, 0},
     };
     for (const auto& c : cases) {
@@ -274,9 +368,10 @@ TEST_F(RenderDevice, LogsTheCapabilitiesAtConstructionOnly) {
     LogCapture construction;
     RenderSystem_D3D7& system = MakeSystem();
     const std::string made = construction.Text();
-    EXPECT_NE(made.find("......Capabilities:\n.........Maximal texture units: 8\n"
-                        ".........Maximal texture size: 2048x2048\n.........Maximal texture anisotropy: 16\n"),
-              std::string::npos)
+    EXPECT_NE(
+        made.find("......Capabilities:\n.........Maximal texture units: 8\n"
+                  ".........Maximal texture size: 2048x2048\n.........Maximal texture anisotropy: 16\n"),
+        std::string::npos)
         << made;
 
     LogCapture reset;
@@ -362,16 +457,17 @@ TEST_F(RenderDevice, ResetPicksTheModeAgainFromTheSettings) {
     system.Reset(3);
     EXPECT_FALSE(cApplication::Instance()->IsFullscreen());
     EXPECT_EQ(AppWindow().x, 128);
-    EXPECT_EQ(headless::GpuCallsNamed("SetCooperativeLevel").back(), (GpuCall{"SetCooperativeLevel", {0x808}}));
+    EXPECT_EQ(headless::GpuCallsNamed("SetCooperativeLevel").back(),
+              (GpuCall{"SetCooperativeLevel", {0x808}}));
     EXPECT_FALSE(system.GetSelectedDriver()->selectedDevice->fullscreen);
 }
 
 TEST_F(RenderDevice, CheckDisplayModeComparesTheModeWithTheSettings) {
     const struct {
         const char* why;
-        bool        fullscreen;
+        bool fullscreen;
         void (*change)();
-        bool        resetNeeded;
+        bool resetNeeded;
     } cases[] = {
         {"the same full-screen mode", true, [] {}, false},
         {"another width", true, [] { Video().xSize = 800; }, true},
@@ -382,7 +478,7 @@ TEST_F(RenderDevice, CheckDisplayModeComparesTheModeWithTheSettings) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        Video()            = VideoSettings{};
+        Video() = VideoSettings{};
         Video().fullscreen = c.fullscreen;
         SetDesktop(1280, 1024, 32);
         RenderSystem_D3D7& system = MakeSystem();
@@ -412,14 +508,14 @@ public:
 private:
     void Make() {
         gpu::SurfaceDesc desc;
-        desc.flags  = gpu::ddsd::Caps | gpu::ddsd::Width | gpu::ddsd::Height;
-        desc.caps   = gpu::ddscaps::Texture;
-        desc.width  = 4;
+        desc.flags = gpu::ddsd::Caps | gpu::ddsd::Width | gpu::ddsd::Height;
+        desc.caps = gpu::ddscaps::Texture;
+        desc.width = 4;
         desc.height = 4;
         ASSERT_EQ(GetDeviceValues().directDraw->CreateSurface(desc, &m_surface), gpu::Ok);
     }
-    bool               m_releases;
-    gpu::ISurface*     m_surface = nullptr;
+    bool m_releases;
+    gpu::ISurface* m_surface = nullptr;
 };
 
 TEST_F(RenderDevice, AListenerThatKeepsItsSurfaceThroughAResetIsFatal) {

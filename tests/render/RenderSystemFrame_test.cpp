@@ -18,7 +18,8 @@ protected:
     }
     [[nodiscard]] static std::vector<std::string> CallNames() {
         std::vector<std::string> names;
-        for (const GpuCall& call : headless::GpuCalls()) names.push_back(call.name);
+        for (const GpuCall& call : headless::GpuCalls())
+            names.push_back(call.name);
         return names;
     }
     RenderSystem_D3D7* system = nullptr;
@@ -27,17 +28,19 @@ protected:
 TEST_F(RenderFrame, BeginFrameFollowsTheCooperativeLevel) {
     const struct {
         const char* why;
-        bool        fullscreen;
-        HResult     level;          // what the cooperative level answers
-        HResult     restore;        // what restoring answers (Ok: works)
-        bool        ready, resetNeeded;
-        HResult     result;
+        bool fullscreen;
+        HResult level;   // what the cooperative level answers
+        HResult restore; // what restoring answers (Ok: works)
+        bool ready, resetNeeded;
+        HResult result;
     } cases[] = {
         {"lost while another application holds the screen", true, dderr::NoExclusiveMode, Ok, false, false,
          dderr::NoExclusiveMode},
         {"back, and restored", true, Ok, Ok, true, false, Ok},
-        {"back, but the restore fails", true, Ok, dderr::OutOfVideoMemory, false, true, dderr::OutOfVideoMemory},
-        {"the desktop's mode changed under a window", false, dderr::WrongMode, Ok, false, true, dderr::WrongMode},
+        {"back, but the restore fails", true, Ok, dderr::OutOfVideoMemory, false, true,
+         dderr::OutOfVideoMemory},
+        {"the desktop's mode changed under a window", false, dderr::WrongMode, Ok, false, true,
+         dderr::WrongMode},
         {"a wrong mode in full screen waits", true, dderr::WrongMode, Ok, false, false, dderr::WrongMode},
     };
     for (const auto& c : cases) {
@@ -77,8 +80,8 @@ TEST_F(RenderFrame, NothingIsPresentedWhileTheDeviceIsLost) {
 
 TEST_F(RenderFrame, PresentFlipsInFullScreenAndBlitsInAWindowWaitingForTheBlankWithVsync) {
     const struct {
-        const char*          why;
-        bool                 fullscreen, vsync;
+        const char* why;
+        bool fullscreen, vsync;
         std::vector<GpuCall> calls;
     } cases[] = {
         {"full screen, vsync", true, true, {{"Flip", {ddflip::Wait}}}},
@@ -90,7 +93,7 @@ TEST_F(RenderFrame, PresentFlipsInFullScreenAndBlitsInAWindowWaitingForTheBlankW
         SCOPED_TRACE(c.why);
         Video().fullscreen = c.fullscreen;
         m_system.reset();
-        system        = &MakeSystem();
+        system = &MakeSystem();
         Video().vsync = c.vsync; // read at each present
         headless::ClearGpuCalls();
         const size_t before = headless::GpuPresents().size();
@@ -103,14 +106,18 @@ TEST_F(RenderFrame, PresentFlipsInFullScreenAndBlitsInAWindowWaitingForTheBlankW
 
 TEST_F(RenderFrame, ALostSurfaceMetByTheFrameRestoresAllSurfaces) {
     const struct {
-        const char*              why;
-        const char*              failing;
+        const char* why;
+        const char* failing;
         void (*run)(RenderSystem&);
         std::vector<std::string> calls;
     } cases[] = {
-        {"begin scene, tried again", "BeginScene", [](RenderSystem& s) { EXPECT_EQ(s.Clear(), Ok); },
+        {"begin scene, tried again",
+         "BeginScene",
+         [](RenderSystem& s) { EXPECT_EQ(s.Clear(), Ok); },
          {"Clear", "BeginScene", "RestoreAllSurfaces", "BeginScene"}},
-        {"end scene", "EndScene", [](RenderSystem& s) { EXPECT_EQ(s.EndScene(), dderr::SurfaceLost); },
+        {"end scene",
+         "EndScene",
+         [](RenderSystem& s) { EXPECT_EQ(s.EndScene(), dderr::SurfaceLost); },
          {"EndScene", "RestoreAllSurfaces"}},
         {"flip", "Flip", [](RenderSystem& s) { s.Present(); }, {"Flip", "RestoreAllSurfaces"}},
     };
@@ -127,11 +134,15 @@ TEST_F(RenderFrame, ClearUsesTheClearFlagsAndColourThenBeginsTheScene) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const struct {
         const char* why;
-        uint32_t    flags;
-        Color       color;
-        uint32_t    d3dFlags, d3dColor;
+        uint32_t flags;
+        Color color;
+        uint32_t d3dFlags, d3dColor;
     } cases[] = {
-        {"the defaults: target and depth, opaque black", 3, {0, 0, 0, 1}, clear::Target | clear::ZBuffer, 0xFF000000},
+        {"the defaults: target and depth, opaque black",
+         3,
+         {0, 0, 0, 1},
+         clear::Target | clear::ZBuffer,
+         0xFF000000},
         {"each component times 255, truncated", 1, {1.0f, 0.5f, 0.25f, 0.5f}, clear::Target, 0x7FFF7F3F},
         {"stencil bit for bit", 7, {0, 0, 1, 0}, clear::Target | clear::ZBuffer | clear::Stencil, 0x000000FF},
         {"components held to 0..1", 1, {2.0f, -1.0f, nan, 1.0f}, clear::Target, 0xFFFF0000},
@@ -173,22 +184,23 @@ protected:
     void SetUp() override {
         RenderFrame::SetUp();
         std::vector<Vertex> vertices(6);
-        for (size_t i = 0; i < vertices.size(); ++i) vertices[i].x = static_cast<float>(i);
+        for (size_t i = 0; i < vertices.size(); ++i)
+            vertices[i].x = static_cast<float>(i);
         m_vertices = std::make_unique<FakeVertexBuffer>(vertices);
-        m_indices  = std::make_unique<FakeIndexBuffer>(std::vector<uint16_t>{0, 1, 2, 2, 1, 3, 0, 1});
+        m_indices = std::make_unique<FakeIndexBuffer>(std::vector<uint16_t>{0, 1, 2, 2, 1, 3, 0, 1});
         m_vertices->MakeCurrent();
         m_indices->MakeCurrent();
         system->Clear();
     }
     void TearDown() override {
         GetDeviceValues().vertexBuffer = nullptr;
-        GetDeviceValues().indexBuffer  = nullptr;
+        GetDeviceValues().indexBuffer = nullptr;
         RenderFrame::TearDown();
     }
     [[nodiscard]] static const headless::GpuDraw& LastDraw() { return headless::GpuDraws().back(); }
 
     std::unique_ptr<FakeVertexBuffer> m_vertices;
-    std::unique_ptr<FakeIndexBuffer>  m_indices;
+    std::unique_ptr<FakeIndexBuffer> m_indices;
 };
 
 TEST_F(DrawCalls, ListsTakeThreeIndicesAPrimitiveAndStripsTwoMore) {
@@ -207,7 +219,7 @@ TEST_F(DrawCalls, ListsTakeThreeIndicesAPrimitiveAndStripsTwoMore) {
 
 TEST_F(DrawCalls, ARangeOutsideTheBuffersIsRefusedWithAnError) {
     const size_t before = headless::GpuDraws().size();
-    LogCapture   log;
+    LogCapture log;
     system->DrawIndexed(0, 0, 3, 4, 0, 1); // vertices 3 to 7 of 6
     system->DrawIndexed(0, 0, 0, 4, 3, 2); // indices 3 to 9 of 8
     GetDeviceValues().indexBuffer = nullptr;
@@ -237,14 +249,14 @@ TEST_F(DrawCalls, DrawIndexedColoredLightsWithTheColourAndPutsBlendingBack) {
     const ColorValue value{0.25f, 0.5f, 0.75f, 0.5f};
     const struct {
         const char* why;
-        bool        blendingBefore, lightingBefore;
-        uint32_t    alphaOp, alphaArg1;
-        uint32_t    srcBlendAtDraw, destBlendAtDraw;
+        bool blendingBefore, lightingBefore;
+        uint32_t alphaOp, alphaArg1;
+        uint32_t srcBlendAtDraw, destBlendAtDraw;
     } cases[] = {
-        {"blending off: the colour's alpha alone, source alpha blending", false, false, top::SelectArg1, ta::Diffuse,
-         blend::SrcAlpha, blend::InvSrcAlpha},
-        {"blending on: texture alpha times the colour's, the caller's factors", true, true, top::Modulate, ta::Texture,
-         blend::One, blend::One},
+        {"blending off: the colour's alpha alone, source alpha blending", false, false, top::SelectArg1,
+         ta::Diffuse, blend::SrcAlpha, blend::InvSrcAlpha},
+        {"blending on: texture alpha times the colour's, the caller's factors", true, true, top::Modulate,
+         ta::Texture, blend::One, blend::One},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -280,10 +292,11 @@ TEST_F(DrawCalls, DrawIndexedColoredLightsWithTheColourAndPutsBlendingBack) {
 TEST_F(RenderFrame, TheSettersTranslateTheirCodes) {
     const struct {
         uint32_t code, d3d;
-    } blends[] = {{0, blend::One},          {1, blend::One},          {2, blend::DestColor}, {3, blend::InvDestColor},
-                  {4, blend::SrcAlpha},     {5, blend::InvSrcAlpha},  {6, blend::DestAlpha}, {7, blend::InvDestAlpha},
-                  {8, blend::SrcAlphaSat},  {9, blend::SrcColor},     {10, blend::InvSrcColor},
-                  {11, blend::Zero},        {0xFFFFFFFF, blend::Zero}};
+    } blends[] = {{0, blend::One},          {1, blend::One},          {2, blend::DestColor},
+                  {3, blend::InvDestColor}, {4, blend::SrcAlpha},     {5, blend::InvSrcAlpha},
+                  {6, blend::DestAlpha},    {7, blend::InvDestAlpha}, {8, blend::SrcAlphaSat},
+                  {9, blend::SrcColor},     {10, blend::InvSrcColor}, {11, blend::Zero},
+                  {0xFFFFFFFF, blend::Zero}};
     for (const auto& b : blends) {
         SCOPED_TRACE(b.code);
         system->SetBlend(b.code, b.code);
@@ -306,7 +319,7 @@ TEST_F(RenderFrame, TheSettersTranslateTheirCodes) {
 TEST_F(RenderFrame, FilterModesFollowTheAnisotropySetting) {
     const struct {
         uint32_t mode;
-        int32_t  anisotropy;
+        int32_t anisotropy;
         uint32_t mag, min, mip;
     } cases[] = {
         {0, 1, tfg::Point, tfn::Point, tfp::None},
@@ -328,10 +341,12 @@ TEST_F(RenderFrame, FilterModesFollowTheAnisotropySetting) {
 
 TEST_F(RenderFrame, ResetTextureIgnoresStagesTheDeviceDoesNotHave) {
     const uint32_t stages = GetDeviceValues().caps.maxSimultaneousTextures;
-    for (const int32_t stage : {-1, static_cast<int32_t>(stages), 1000}) system->ResetTexture(stage);
+    for (const int32_t stage : {-1, static_cast<int32_t>(stages), 1000})
+        system->ResetTexture(stage);
     EXPECT_TRUE(headless::GpuCalls().empty());
     int marker = 0;
-    GetDeviceValues().stageTextures[2] = reinterpret_cast<Texture*>(&marker); // any non-null record, never read
+    GetDeviceValues().stageTextures[2] =
+        reinterpret_cast<Texture*>(&marker); // any non-null record, never read
     system->ResetTexture(2);
     EXPECT_EQ(headless::GpuCalls(), (std::vector<GpuCall>{{"SetTexture", {2, 0}}}));
     EXPECT_EQ(GetDeviceValues().stageTextures[2], nullptr);
@@ -367,9 +382,10 @@ TEST_F(RenderFrame, AFailedSetterIsReportedWithItsExpressionAndDrawingGoesOn) {
     const Color black{0, 0, 0, 1};
     system->SetAmbient(&black); // its failure is not reported
     const std::string text = log.Text();
-    EXPECT_NE(text.find("Error: Direct3D Subsystem (m_device->SetRenderState(D3DRENDERSTATE_ZENABLE, _enable )): "
-                        "One or more of the parameters passed to the call are not valid."),
-              std::string::npos)
+    EXPECT_NE(
+        text.find("Error: Direct3D Subsystem (m_device->SetRenderState(D3DRENDERSTATE_ZENABLE, _enable )): "
+                  "One or more of the parameters passed to the call are not valid."),
+        std::string::npos)
         << text;
     EXPECT_EQ(text.find("AMBIENT"), std::string::npos);
     EXPECT_EQ(text.find("Direct3D Subsystem", text.find("ZENABLE")), std::string::npos);

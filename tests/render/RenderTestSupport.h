@@ -1,9 +1,9 @@
 #pragma once
+#include "FakeBuffers.h"
 #include "app/cApplication.h"
 #include "platform/headless/HeadlessControl.h"
 #include "platform/headless/NullGpuControl.h"
 #include "render/VideoSettings.h"
-#include "FakeBuffers.h"
 #include "render/device/DeviceValues.h"
 #include "render/device/RenderSystem_D3D7.h"
 #include "support/HeadlessTest.h"
@@ -24,7 +24,7 @@ public:
     ~LogCapture() {
         if (!m_done) (void)Text();
     }
-    LogCapture(const LogCapture&)            = delete;
+    LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
     std::string Text() {
         if (!m_done) m_text = ::testing::internal::GetCapturedStderr();
@@ -33,7 +33,7 @@ public:
     }
 
 private:
-    bool        m_done = false;
+    bool m_done = false;
     std::string m_text;
 };
 
@@ -44,7 +44,8 @@ protected:
     void SetUp() override {
         HeadlessTest::SetUp();
         ResetValues();
-        ASSERT_TRUE(cApplication::Instance()->Create(cApplication::CreateInfo{}, "render test", "render test"));
+        ASSERT_TRUE(
+            cApplication::Instance()->Create(cApplication::CreateInfo{}, "render test", "render test"));
     }
     void TearDown() override {
         m_system.reset();
@@ -53,8 +54,8 @@ protected:
     }
 
     static void ResetValues() {
-        Video()           = VideoSettings{};
-        Desktop()         = DesktopInfo{};
+        Video() = VideoSettings{};
+        Desktop() = DesktopInfo{};
         GetDeviceValues() = DeviceValues{};
     }
 

@@ -4,6 +4,7 @@
 #include "platform/System.h"
 #include "platform/headless/HeadlessControl.h"
 #include "platform/headless/HeadlessInput.h"
+#include "platform/headless/HeadlessSound.h"
 #include "platform/headless/NullGpuControl.h"
 #include <cstdlib>
 #include <filesystem>
@@ -36,6 +37,7 @@ void ResetBackend() {
     platform::headless::Reset();
     platform::headless::ResetInput();
     platform::headless::ResetGpu();
+    platform::headless::ResetSound();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 // format the engine reads gets its writer here, so that the sample data
 // exercises every reader.
 #include "DescriptionFile.h"
+#include "ImageFiles.h"
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
@@ -62,6 +63,8 @@ int main(int argc, char** argv) {
             const int files = AssemblePack(source / pack, game / pack);
             std::cout << "databuild: " << pack << ": " << files << " files\n";
         }
+        // Drawn, not copied: written after the pack's sources are assembled.
+        std::cout << "databuild: data: " << WriteSampleImages(game / "data") << " images\n";
     } catch (const std::exception& error) {
         std::cerr << "databuild: " << error.what() << '\n';
         return 1;

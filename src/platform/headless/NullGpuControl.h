@@ -14,7 +14,7 @@ namespace platform::headless {
 
 // One interface call as it arrived: the method's name and its numeric arguments.
 struct GpuCall {
-    std::string          name;
+    std::string name;
     std::vector<int64_t> args;
 
     friend bool operator==(const GpuCall&, const GpuCall&) = default;
@@ -23,14 +23,14 @@ std::ostream& operator<<(std::ostream& out, const GpuCall& call);
 
 struct GpuClear {
     uint32_t flags = 0, color = 0, stencil = 0;
-    float    z     = 0.0f;
+    float z = 0.0f;
 };
 
 struct GpuDraw {
-    uint32_t                 primitive = 0;
+    uint32_t primitive = 0;
     std::vector<gpu::Vertex> vertices;
-    std::vector<uint16_t>    indices;
-    gpu::DeviceState         state; // the device's states at the draw
+    std::vector<uint16_t> indices;
+    gpu::DeviceState state; // the device's states at the draw
 };
 
 // One primary display driver (no GUID, renders in a window) with one hardware
@@ -57,7 +57,7 @@ void SetGpuCooperativeLevel(gpu::HResult level);
 [[nodiscard]] std::vector<GpuCall> GpuCallsNamed(std::string_view name);
 void ClearGpuCalls();
 [[nodiscard]] const std::vector<GpuClear>& GpuClears();
-[[nodiscard]] const std::vector<GpuDraw>&  GpuDraws();
+[[nodiscard]] const std::vector<GpuDraw>& GpuDraws();
 // One entry per present: whether it waited for the vertical blank.
 [[nodiscard]] const std::vector<bool>& GpuPresents();
 // DirectDraw objects, Direct3D interfaces, devices, surfaces and clippers alive.

@@ -6,9 +6,9 @@
 #include "platform/sdl/GlCheck.h"
 #include "platform/sdl/GlTranslate.h"
 #include "platform/sdl/SdlWindowSystem.h"
-#include <SDL.h>
 #include <GL/gl.h>
 #include <GL/glext.h>
+#include <SDL.h>
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -25,19 +25,23 @@ void CheckGlError(const char* expression, const char* file, int line) {
 
 namespace {
 
-constexpr size_t kNormalOffset   = 12;
+constexpr size_t kNormalOffset = 12;
 constexpr size_t kTexCoordOffset = 28;
 
-GLenum Unit(uint32_t stage) { return GL_TEXTURE0 + stage; }
+GLenum Unit(uint32_t stage) {
+    return GL_TEXTURE0 + stage;
+}
 
 void SetEnabled(GLenum capability, bool enabled) {
-    if (enabled) glEnable(capability);
-    else glDisable(capability);
+    if (enabled)
+        glEnable(capability);
+    else
+        glDisable(capability);
 }
 
 void ApplyCombine(const GlCombine& combine, bool alpha) {
-    static constexpr GLenum kSources[2][3]  = {{GL_SRC0_RGB, GL_SRC1_RGB, GL_SRC2_RGB},
-                                               {GL_SRC0_ALPHA, GL_SRC1_ALPHA, GL_SRC2_ALPHA}};
+    static constexpr GLenum kSources[2][3] = {{GL_SRC0_RGB, GL_SRC1_RGB, GL_SRC2_RGB},
+                                              {GL_SRC0_ALPHA, GL_SRC1_ALPHA, GL_SRC2_ALPHA}};
     static constexpr GLenum kOperands[2][3] = {{GL_OPERAND0_RGB, GL_OPERAND1_RGB, GL_OPERAND2_RGB},
                                                {GL_OPERAND0_ALPHA, GL_OPERAND1_ALPHA, GL_OPERAND2_ALPHA}};
     const int half = alpha ? 1 : 0;
@@ -77,7 +81,7 @@ GlRenderer::GlRenderer(WindowHandle window, void* context) : m_window(window), m
     GLint units = 1, size = 64;
     glGetIntegerv(GL_MAX_TEXTURE_UNITS, &units);
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
-    m_units      = static_cast<uint32_t>(std::clamp<GLint>(units, 1, static_cast<GLint>(kMaxTextureStages)));
+    m_units = static_cast<uint32_t>(std::clamp<GLint>(units, 1, static_cast<GLint>(kMaxTextureStages)));
     m_maxTexture = static_cast<uint32_t>(std::max<GLint>(size, 64));
     const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     if (extensions != nullptr && std::strstr(extensions, "GL_EXT_texture_filter_anisotropic") != nullptr) {
@@ -118,10 +122,11 @@ SDL_Window* GlRenderer::MakeCurrent() {
 void GlRenderer::AdjustCaps(DeviceDesc& desc) {
     desc.maxSimultaneousTextures =
         static_cast<uint16_t>(std::min<uint32_t>(desc.maxSimultaneousTextures, m_units));
-    desc.maxTextureBlendStages = static_cast<uint16_t>(std::min<uint32_t>(desc.maxTextureBlendStages, m_units));
-    desc.maxTextureWidth       = std::min(desc.maxTextureWidth, m_maxTexture);
-    desc.maxTextureHeight      = std::min(desc.maxTextureHeight, m_maxTexture);
-    desc.maxAnisotropy         = static_cast<uint32_t>(m_maxAnisotropy);
+    desc.maxTextureBlendStages =
+        static_cast<uint16_t>(std::min<uint32_t>(desc.maxTextureBlendStages, m_units));
+    desc.maxTextureWidth = std::min(desc.maxTextureWidth, m_maxTexture);
+    desc.maxTextureHeight = std::min(desc.maxTextureHeight, m_maxTexture);
+    desc.maxAnisotropy = static_cast<uint32_t>(m_maxAnisotropy);
     if (m_maxAnisotropy <= 1.0f) desc.triCaps.rasterCaps &= ~rastercaps::Anisotropy;
 }
 
@@ -201,7 +206,7 @@ void GlRenderer::ApplyRenderStates(const DeviceState& state) {
 
     // The material sources count only while vertex colours are on.
     const bool vertexColors = state.RenderState(rs::ColorVertex) != 0;
-    const bool diffuse  = vertexColors && state.RenderState(rs::DiffuseMaterialSource) == mcs::Color1;
+    const bool diffuse = vertexColors && state.RenderState(rs::DiffuseMaterialSource) == mcs::Color1;
     const bool ambientC = vertexColors && state.RenderState(rs::AmbientMaterialSource) == mcs::Color1;
     const bool emissive = vertexColors && state.RenderState(rs::EmissiveMaterialSource) == mcs::Color1;
     if (!diffuse && !ambientC && !emissive) {
@@ -218,28 +223,32 @@ void GlRenderer::ApplyRenderStates(const DeviceState& state) {
 
 void GlRenderer::ApplySampler(const DeviceState& state, uint32_t stage, uint32_t levels) {
     const uint32_t magnification = state.StageState(stage, tss::MagFilter);
-    const uint32_t minification  = state.StageState(stage, tss::MinFilter);
+    const uint32_t minification = state.StageState(stage, tss::MinFilter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, static_cast<GLint>(GlMagFilter(magnification)));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    static_cast<GLint>(GlMinFilter(minification, state.StageState(stage, tss::MipFilter), levels > 1)));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, static_cast<GLint>(GlWrap(state.StageState(stage, tss::AddressU))));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, static_cast<GLint>(GlWrap(state.StageState(stage, tss::AddressV))));
+    glTexParameteri(
+        GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+        static_cast<GLint>(GlMinFilter(minification, state.StageState(stage, tss::MipFilter), levels > 1)));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S,
+                    static_cast<GLint>(GlWrap(state.StageState(stage, tss::AddressU))));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T,
+                    static_cast<GLint>(GlWrap(state.StageState(stage, tss::AddressV))));
     if (m_maxAnisotropy > 1.0f) {
-        const bool  anisotropic = magnification == tfg::Anisotropic || minification == tfn::Anisotropic;
-        const float amount = anisotropic ? std::clamp(static_cast<float>(state.StageState(stage, tss::MaxAnisotropy)),
-                                                      1.0f, m_maxAnisotropy)
-                                         : 1.0f;
+        const bool anisotropic = magnification == tfg::Anisotropic || minification == tfn::Anisotropic;
+        const float amount = anisotropic
+                                 ? std::clamp(static_cast<float>(state.StageState(stage, tss::MaxAnisotropy)),
+                                              1.0f, m_maxAnisotropy)
+                                 : 1.0f;
         glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, amount);
     }
 }
 
 uint32_t GlRenderer::ApplyStages(const DeviceState& state) {
     uint32_t active = 0;
-    bool     ended  = false; // a disabled stage ends the cascade
+    bool ended = false; // a disabled stage ends the cascade
     for (uint32_t stage = 0; stage < m_units; ++stage) {
         glActiveTexture(Unit(stage));
         const uint32_t colorOp = state.StageState(stage, tss::ColorOp);
-        ended                  = ended || colorOp == top::Disable;
+        ended = ended || colorOp == top::Disable;
         if (ended) {
             glDisable(GL_TEXTURE_2D);
             continue;
@@ -334,20 +343,21 @@ void GlRenderer::ReadBack(GpuSurface& target) {
     if (native == nullptr) return;
     int drawableWidth = 0, drawableHeight = 0;
     SDL_GL_GetDrawableSize(native, &drawableWidth, &drawableHeight);
-    const SurfaceDesc& desc   = target.Desc();
-    const int          width  = std::min(static_cast<int>(desc.width), drawableWidth);
-    const int          height = std::min(static_cast<int>(desc.height), drawableHeight);
+    const SurfaceDesc& desc = target.Desc();
+    const int width = std::min(static_cast<int>(desc.width), drawableWidth);
+    const int height = std::min(static_cast<int>(desc.height), drawableHeight);
     if (width <= 0 || height <= 0) return;
     std::vector<uint8_t> rgba(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     GL_CHECK(glReadPixels(0, drawableHeight - height, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data()));
-    const uint32_t bytes  = target.BytesPerPixel();
-    uint8_t*       pixels = target.Pixels();
+    const uint32_t bytes = target.BytesPerPixel();
+    uint8_t* pixels = target.Pixels();
     for (int y = 0; y < height; ++y) {
         // OpenGL's rows count from the bottom, the surface's from the top.
-        const uint8_t* row = rgba.data() + static_cast<size_t>(height - 1 - y) * static_cast<size_t>(width) * 4;
-        uint8_t*       out = pixels + static_cast<size_t>(y) * target.Pitch();
+        const uint8_t* row =
+            rgba.data() + static_cast<size_t>(height - 1 - y) * static_cast<size_t>(width) * 4;
+        uint8_t* out = pixels + static_cast<size_t>(y) * target.Pitch();
         for (int x = 0; x < width; ++x) {
             const uint8_t* texel = row + static_cast<size_t>(x) * 4;
             WritePixelValue(out + static_cast<size_t>(x) * bytes, bytes,

@@ -23,16 +23,18 @@ uint64_t ChainVersion(const GpuSurface& surface) {
 }
 
 std::vector<uint8_t> ToRgba(GpuSurface& surface) {
-    const gpu::SurfaceDesc& desc  = surface.Desc();
-    const uint32_t          bytes = surface.BytesPerPixel();
-    std::vector<uint8_t>    rgba(static_cast<size_t>(desc.width) * desc.height * 4);
-    const uint8_t*          pixels = surface.Pixels();
+    const gpu::SurfaceDesc& desc = surface.Desc();
+    const uint32_t bytes = surface.BytesPerPixel();
+    std::vector<uint8_t> rgba(static_cast<size_t>(desc.width) * desc.height * 4);
+    const uint8_t* pixels = surface.Pixels();
     for (uint32_t y = 0; y < desc.height; ++y) {
         const uint8_t* row = pixels + static_cast<size_t>(y) * surface.Pitch();
         for (uint32_t x = 0; x < desc.width; ++x) {
-            const uint32_t   value = gpu::ReadPixelValue(row + static_cast<size_t>(x) * bytes, bytes);
+            const uint32_t value = gpu::ReadPixelValue(row + static_cast<size_t>(x) * bytes, bytes);
             const gpu::Rgba8 color = gpu::UnpackRgba(desc.pixelFormat, value);
-            std::copy(color.begin(), color.end(), rgba.begin() + static_cast<std::ptrdiff_t>((static_cast<size_t>(y) * desc.width + x) * 4));
+            std::copy(color.begin(), color.end(),
+                      rgba.begin() +
+                          static_cast<std::ptrdiff_t>((static_cast<size_t>(y) * desc.width + x) * 4));
         }
     }
     return rgba;
@@ -42,7 +44,8 @@ std::vector<uint8_t> ToRgba(GpuSurface& surface) {
 
 void GlTextures::DeleteAll(bool contextCurrent) {
     if (contextCurrent)
-        for (const auto& [surface, entry] : m_entries) glDeleteTextures(1, &entry.name);
+        for (const auto& [surface, entry] : m_entries)
+            glDeleteTextures(1, &entry.name);
     m_entries.clear();
 }
 
@@ -62,12 +65,12 @@ void GlTextures::Upload(GpuSurface& surface, Entry& entry) {
     // texture row 0, which is where texture coordinate v = 0 samples, as in Direct3D.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     uint32_t level = 0;
-    for (GpuSurface* current = &surface; current != nullptr; current = current->AttachedWith(kMipLevel), ++level) {
+    for (GpuSurface* current = &surface; current != nullptr;
+         current = current->AttachedWith(kMipLevel), ++level) {
         const std::vector<uint8_t> rgba = ToRgba(*current);
-        GL_CHECK(glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8,
-                              static_cast<GLsizei>(current->Desc().width),
-                              static_cast<GLsizei>(current->Desc().height), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                              rgba.data()));
+        GL_CHECK(glTexImage2D(
+            GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, static_cast<GLsizei>(current->Desc().width),
+            static_cast<GLsizei>(current->Desc().height), 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data()));
     }
     entry.levels = level;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(level - 1));

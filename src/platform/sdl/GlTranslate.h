@@ -56,10 +56,10 @@ enum class GlCull { None, Front, Back };
 
 // One half (colour or alpha) of a texture stage as OpenGL's combiner.
 struct GlCombine {
-    uint32_t mode    = 0;
+    uint32_t mode = 0;
     uint32_t sources[3]{};
     uint32_t operands[3]{};
-    float    scale = 1.0f;
+    float scale = 1.0f;
 };
 // arg1, arg2: D3DTA values with modifiers; alpha: the alpha half.
 [[nodiscard]] GlCombine GlStageCombine(uint32_t operation, uint32_t arg1, uint32_t arg2, bool alpha);

@@ -16,7 +16,7 @@ public:
     // Null when *start is not below the count; otherwise *count becomes the
     // indices from start to the end, or stays when it is not 0 and not larger.
     virtual void* Lock(uint32_t* start, uint32_t* count) = 0;
-    virtual void  Unlock()                              = 0;
+    virtual void Unlock() = 0;
     // Makes this the device's current index buffer.
     virtual void MakeCurrent() = 0;
 
@@ -30,6 +30,6 @@ protected:
 
     uint32_t m_systemMemory;
     uint32_t m_indexSize = 2;
-    uint32_t m_capacity  = 0;
-    uint32_t m_count     = 0;
+    uint32_t m_capacity = 0;
+    uint32_t m_count = 0;
 };

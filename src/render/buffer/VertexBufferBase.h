@@ -5,7 +5,7 @@
 class VertexBufferBase {
 public:
     [[nodiscard]] virtual uint32_t GetFormat() const = 0;
-    virtual ~VertexBufferBase()                      = default;
+    virtual ~VertexBufferBase() = default;
     // The capacity becomes vertices; a count above it is lowered to it.
     virtual void SetCapacity(uint32_t vertices) {
         m_capacity = vertices;
@@ -17,7 +17,7 @@ public:
     }
     // The address of vertex *start; callers keep start and count within the count.
     virtual void* Lock(uint32_t* start, uint32_t* count) = 0;
-    virtual void  Unlock()                              = 0;
+    virtual void Unlock() = 0;
     // Makes this the device's current vertex buffer.
     virtual void MakeCurrent() = 0;
 
@@ -27,10 +27,11 @@ public:
     [[nodiscard]] uint32_t GetSystemMemory() const { return m_systemMemory; }
 
 protected:
-    VertexBufferBase(uint32_t systemMemory, uint32_t stride) : m_systemMemory(systemMemory), m_stride(stride) {}
+    VertexBufferBase(uint32_t systemMemory, uint32_t stride)
+        : m_systemMemory(systemMemory), m_stride(stride) {}
 
     uint32_t m_systemMemory;
     uint32_t m_stride;
-    uint32_t m_count    = 0;
+    uint32_t m_count = 0;
     uint32_t m_capacity = 0;
 };

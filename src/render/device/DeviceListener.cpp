@@ -12,8 +12,7 @@ std::vector<DeviceListener*>& List() {
 
 // Over a copy, since a handler may make or destroy listeners; one destroyed
 // before its turn is passed over, one made meanwhile waits for the next round.
-template <class Handler>
-void NotifyEach(Handler handler) {
+template <class Handler> void NotifyEach(Handler handler) {
     const std::vector<DeviceListener*> listeners = List();
     for (DeviceListener* listener : listeners) {
         const auto& live = List();
@@ -23,7 +22,9 @@ void NotifyEach(Handler handler) {
 
 } // namespace
 
-DeviceListener::DeviceListener() { List().push_back(this); }
+DeviceListener::DeviceListener() {
+    List().push_back(this);
+}
 
 DeviceListener::~DeviceListener() {
     auto& list = List();
@@ -38,4 +39,6 @@ void DeviceListener::NotifyRestore() {
     NotifyEach([](DeviceListener& listener) { listener.OnDeviceRestore(); });
 }
 
-const std::vector<DeviceListener*>& DeviceListener::Listeners() { return List(); }
+const std::vector<DeviceListener*>& DeviceListener::Listeners() {
+    return List();
+}

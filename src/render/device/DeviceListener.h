@@ -10,7 +10,7 @@ public:
     DeviceListener();
     // Removes its first entry from the list.
     virtual ~DeviceListener();
-    DeviceListener(const DeviceListener&)            = delete;
+    DeviceListener(const DeviceListener&) = delete;
     DeviceListener& operator=(const DeviceListener&) = delete;
 
     // Release everything that belongs to the device.

@@ -11,14 +11,14 @@ class IndexBufferBase;
 // current ones); all empty until the device exists.
 struct DeviceValues {
     platform::gpu::IDirectDraw* directDraw = nullptr;
-    platform::gpu::IDirect3D*   direct3D   = nullptr;
-    platform::gpu::IDevice*     device     = nullptr;
+    platform::gpu::IDirect3D* direct3D = nullptr;
+    platform::gpu::IDevice* device = nullptr;
     // A copy of the device's capabilities; maxSimultaneousTextures bounds
     // every loop over texture stages.
-    platform::gpu::DeviceDesc                                   caps{};
+    platform::gpu::DeviceDesc caps{};
     std::array<Texture*, platform::gpu::kMaxTextureStages> stageTextures{};
-    VertexBufferBase*                                           vertexBuffer = nullptr;
-    IndexBufferBase*                                            indexBuffer  = nullptr;
+    VertexBufferBase* vertexBuffer = nullptr;
+    IndexBufferBase* indexBuffer = nullptr;
 };
 
 [[nodiscard]] DeviceValues& GetDeviceValues();

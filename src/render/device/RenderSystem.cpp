@@ -18,18 +18,18 @@ void RenderSystem::SetDefaultStates() {
 
 void RenderSystem::CheckDisplayMode() {
     const DeviceInfo_D3D7* device = m_selectedDriver != nullptr ? m_selectedDriver->selectedDevice : nullptr;
-    const DisplayMode_D3D7* mode  = device != nullptr ? device->selectedMode : nullptr;
-    const VideoSettings& video    = Video();
+    const DisplayMode_D3D7* mode = device != nullptr ? device->selectedMode : nullptr;
+    const VideoSettings& video = Video();
     if (mode == nullptr || device->fullscreen != video.fullscreen ||
-        static_cast<int64_t>(mode->height) != video.ySize || static_cast<int64_t>(mode->width) != video.xSize ||
-        static_cast<int64_t>(mode->bitDepth) != video.bpp)
+        static_cast<int64_t>(mode->height) != video.ySize ||
+        static_cast<int64_t>(mode->width) != video.xSize || static_cast<int64_t>(mode->bitDepth) != video.bpp)
         m_resetNeeded = true;
 }
 
 void RenderSystem::Reset(uint32_t flags) {
     if ((flags & 1u) != 0) {
         m_resetNeeded = false;
-        m_ready       = true;
+        m_ready = true;
     }
     if ((flags & 2u) != 0) m_notify = false;
 }

@@ -13,21 +13,27 @@ namespace {
 
 constexpr const char* kFile = RenderSystem_D3D7::kSourceFile;
 constexpr const char* kDots = "........................................................";
-constexpr size_t      kMaxText = 63;
+constexpr size_t kMaxText = 63;
 
 #define RS_MESSAGE(...) LOG_AT(cLog::Message, kFile, __LINE__, __VA_ARGS__)
 #define RS_WARNING(...) LOG_AT(cLog::Warning, kFile, __LINE__, __VA_ARGS__)
 #define RS_FATAL(...) LOG_AT(cLog::Fatal, kFile, __LINE__, __VA_ARGS__)
 
 // The application window; none when the application is gone (at exit) or has none.
-platform::WindowHandle AppWindow() { return cApplication::Exists() ? cApplication::Instance()->GetHandle() : nullptr; }
+platform::WindowHandle AppWindow() {
+    return cApplication::Exists() ? cApplication::Instance()->GetHandle() : nullptr;
+}
 
 bool TakesMode(uint32_t bits, uint32_t renderDepths) {
     switch (bits) {
-    case 32: return (renderDepths & ddbd::Bits32) != 0;
-    case 24: return (renderDepths & ddbd::Bits24) != 0;
-    case 16: return (renderDepths & ddbd::Bits16) != 0;
-    default: return false;
+    case 32:
+        return (renderDepths & ddbd::Bits32) != 0;
+    case 24:
+        return (renderDepths & ddbd::Bits24) != 0;
+    case 16:
+        return (renderDepths & ddbd::Bits16) != 0;
+    default:
+        return false;
     }
 }
 
@@ -45,9 +51,9 @@ int64_t Distance(const DisplayMode_D3D7& mode, const WantedMode& wanted) {
 RenderSystem_D3D7::RenderSystem_D3D7() {
     RS_MESSAGE("\nInitialization of m_d3d subsystem...");
     DeviceValues& values = GetDeviceValues();
-    values.directDraw    = nullptr;
-    values.direct3D      = nullptr;
-    values.device        = nullptr;
+    values.directDraw = nullptr;
+    values.direct3D = nullptr;
+    values.device = nullptr;
     BuildDeviceList();
     CreateDevice(true);
     m_ready = true;
@@ -87,10 +93,10 @@ void RenderSystem_D3D7::AddDriver(const Guid* guid, const std::string& descripti
         return;
     }
 
-    auto driver         = std::make_unique<DriverInfo_D3D7>();
+    auto driver = std::make_unique<DriverInfo_D3D7>();
     driver->description = description.substr(0, kMaxText);
     if (guid != nullptr) {
-        driver->guid        = *guid;
+        driver->guid = *guid;
         driver->guidPointer = &driver->guid;
     }
     directDraw->GetCaps(&driver->hardwareCaps, &driver->emulationCaps);
@@ -109,25 +115,25 @@ void RenderSystem_D3D7::AddDriver(const Guid* guid, const std::string& descripti
                          return a.pixelFormat.rgbBitCount > b.pixelFormat.rgbBitCount;
                      });
 
-    direct3D->EnumDevices([&driver](const std::string& deviceDescription, const std::string& name,
-                                    const DeviceDesc& desc) {
-        auto device          = std::make_unique<DeviceInfo_D3D7>();
-        device->name         = name.substr(0, kMaxText);
-        device->description  = deviceDescription.substr(0, kMaxText);
-        device->capabilities = desc;
-        device->guid         = desc.deviceGuid;
-        device->hardware     = (desc.devCaps & devcaps::HwRasterization) != 0;
-        // A secondary adapter offers its hardware devices only.
-        if (driver->guidPointer != nullptr && !device->hardware) return true;
-        for (const SurfaceDesc& mode : driver->displayModes) {
-            const uint32_t bits = mode.pixelFormat.rgbBitCount;
-            if (!TakesMode(bits, desc.deviceRenderBitDepth)) continue;
-            device->modes.push_back(
-                std::make_unique<DisplayMode_D3D7>(DisplayMode_D3D7{mode.width, mode.height, bits == 16 ? 16u : 32u, &mode}));
-        }
-        if (!device->modes.empty()) driver->devices.push_back(std::move(device));
-        return true;
-    });
+    direct3D->EnumDevices(
+        [&driver](const std::string& deviceDescription, const std::string& name, const DeviceDesc& desc) {
+            auto device = std::make_unique<DeviceInfo_D3D7>();
+            device->name = name.substr(0, kMaxText);
+            device->description = deviceDescription.substr(0, kMaxText);
+            device->capabilities = desc;
+            device->guid = desc.deviceGuid;
+            device->hardware = (desc.devCaps & devcaps::HwRasterization) != 0;
+            // A secondary adapter offers its hardware devices only.
+            if (driver->guidPointer != nullptr && !device->hardware) return true;
+            for (const SurfaceDesc& mode : driver->displayModes) {
+                const uint32_t bits = mode.pixelFormat.rgbBitCount;
+                if (!TakesMode(bits, desc.deviceRenderBitDepth)) continue;
+                device->modes.push_back(std::make_unique<DisplayMode_D3D7>(
+                    DisplayMode_D3D7{mode.width, mode.height, bits == 16 ? 16u : 32u, &mode}));
+            }
+            if (!device->modes.empty()) driver->devices.push_back(std::move(device));
+            return true;
+        });
 
     direct3D->Release();
     directDraw->Release();
@@ -150,7 +156,7 @@ void RenderSystem_D3D7::ChooseDevice(bool softwareOnly) {
     }
     for (int kind = softwareOnly ? Software : TnLHal; kind < KindCount; ++kind) {
         if (devices[kind] == nullptr) continue;
-        m_selectedDriver                 = drivers[kind];
+        m_selectedDriver = drivers[kind];
         m_selectedDriver->selectedDevice = devices[kind];
         return;
     }
@@ -159,16 +165,18 @@ void RenderSystem_D3D7::ChooseDevice(bool softwareOnly) {
 
 void RenderSystem_D3D7::SelectDisplayMode() {
     DeviceInfo_D3D7& device = *m_selectedDriver->selectedDevice;
-    device.selectedMode     = nullptr;
+    device.selectedMode = nullptr;
     const platform::DisplayMode desktop = platform::Windows().GetDesktopMode();
-    const VideoSettings&        video   = Video();
-    const DesktopInfo&          start   = Desktop();
-    const WantedMode wanted = start.wide && video.fullscreen ? WantedMode{start.width, start.height, start.bitDepth}
-                                                             : WantedMode{video.xSize, video.ySize, video.bpp};
+    const VideoSettings& video = Video();
+    const DesktopInfo& start = Desktop();
+    const WantedMode wanted = start.wide && video.fullscreen
+                                  ? WantedMode{start.width, start.height, start.bitDepth}
+                                  : WantedMode{video.xSize, video.ySize, video.bpp};
     bool fullscreen = video.fullscreen;
     if (fullscreen) {
         for (const auto& mode : device.modes) {
-            if (mode->width == wanted.width && mode->height == wanted.height && mode->bitDepth == wanted.bits) {
+            if (mode->width == wanted.width && mode->height == wanted.height &&
+                mode->bitDepth == wanted.bits) {
                 device.selectedMode = mode.get();
                 break;
             }
@@ -178,12 +186,14 @@ void RenderSystem_D3D7::SelectDisplayMode() {
             // depth, and a window when the device has none of that depth.
             for (const auto& mode : device.modes)
                 if (mode->bitDepth == wanted.bits &&
-                    (device.selectedMode == nullptr || Distance(*mode, wanted) < Distance(*device.selectedMode, wanted)))
+                    (device.selectedMode == nullptr ||
+                     Distance(*mode, wanted) < Distance(*device.selectedMode, wanted)))
                     device.selectedMode = mode.get();
             if (device.selectedMode != nullptr) {
                 RS_WARNING("RenderSystem_D3D7: no display mode of %lldx%lld, %lld bits: taking %ux%u instead",
                            static_cast<long long>(wanted.width), static_cast<long long>(wanted.height),
-                           static_cast<long long>(wanted.bits), device.selectedMode->width, device.selectedMode->height);
+                           static_cast<long long>(wanted.bits), device.selectedMode->width,
+                           device.selectedMode->height);
             } else {
                 RS_WARNING("RenderSystem_D3D7: no display mode of %lldx%lld, %lld bits: running in a window",
                            static_cast<long long>(wanted.width), static_cast<long long>(wanted.height),
@@ -202,8 +212,8 @@ void RenderSystem_D3D7::SelectDisplayMode() {
             if (mode->width % 4 == 0 && mode->height % 3 == 0 && fits && mode->width > bestWidth &&
                 mode->height > bestHeight) {
                 device.selectedMode = mode.get();
-                bestWidth           = mode->width;
-                bestHeight          = mode->height;
+                bestWidth = mode->width;
+                bestHeight = mode->height;
             }
         }
     }
@@ -217,11 +227,11 @@ void RenderSystem_D3D7::CreateDevice(bool logCapabilities) {
 
 void RenderSystem_D3D7::InitDevice(bool logCapabilities) {
     SelectDisplayMode();
-    DeviceInfo_D3D7&        device = *m_selectedDriver->selectedDevice;
-    const DisplayMode_D3D7* mode   = device.selectedMode;
-    const VideoSettings&    video  = Video();
-    const bool              fullscreen = device.fullscreen && mode != nullptr;
-    uint32_t width  = mode != nullptr ? mode->width : static_cast<uint32_t>(std::max(video.xSize, 1));
+    DeviceInfo_D3D7& device = *m_selectedDriver->selectedDevice;
+    const DisplayMode_D3D7* mode = device.selectedMode;
+    const VideoSettings& video = Video();
+    const bool fullscreen = device.fullscreen && mode != nullptr;
+    uint32_t width = mode != nullptr ? mode->width : static_cast<uint32_t>(std::max(video.xSize, 1));
     uint32_t height = mode != nullptr ? mode->height : static_cast<uint32_t>(std::max(video.ySize, 1));
     DeviceValues& values = GetDeviceValues();
 
@@ -230,10 +240,10 @@ void RenderSystem_D3D7::InitDevice(bool logCapabilities) {
         FailCreation("Failed to create DirectDraw\n", __LINE__);
 
     RS_MESSAGE("......Setting cooperative level...");
-    const uint32_t level = (device.fullscreen && video.fullscreen
-                                ? ddscl::FullScreen | ddscl::AllowReboot | ddscl::Exclusive
-                                : ddscl::Normal) |
-                           ddscl::FpuPreserve;
+    const uint32_t level =
+        (device.fullscreen && video.fullscreen ? ddscl::FullScreen | ddscl::AllowReboot | ddscl::Exclusive
+                                               : ddscl::Normal) |
+        ddscl::FpuPreserve;
     if (Failed(values.directDraw->SetCooperativeLevel(AppWindow(), level)))
         FailCreation("Failed to set DirectDraw cooperative level", __LINE__);
 
@@ -244,22 +254,26 @@ void RenderSystem_D3D7::InitDevice(bool logCapabilities) {
     RS_MESSAGE("......Creating screen buffers...");
     const platform::DisplayMode& desktop = m_selectedDriver->desktopMode;
     const auto w = static_cast<int32_t>(width), h = static_cast<int32_t>(height);
-    if (cApplication::Exists()) cApplication::Instance()->SetWindowMode((desktop.width - w) / 2, (desktop.height - h) / 2, w, h, fullscreen);
-    if (fullscreen &&
-        Failed(values.directDraw->SetDisplayMode(mode->desc->width, mode->desc->height,
-                                                 mode->desc->pixelFormat.rgbBitCount, mode->desc->refreshRate, 0)))
+    if (cApplication::Exists())
+        cApplication::Instance()->SetWindowMode((desktop.width - w) / 2, (desktop.height - h) / 2, w, h,
+                                                fullscreen);
+    if (fullscreen && Failed(values.directDraw->SetDisplayMode(mode->desc->width, mode->desc->height,
+                                                               mode->desc->pixelFormat.rgbBitCount,
+                                                               mode->desc->refreshRate, 0)))
         FailCreation("Failed to set display mode", __LINE__);
     CreateScreenBuffers(width, height, fullscreen);
 
     RS_MESSAGE("...Creating m_d3d...");
-    if (Failed(values.directDraw->QueryDirect3D(&values.direct3D))) FailCreation("Failed to create m_d3d", __LINE__);
+    if (Failed(values.directDraw->QueryDirect3D(&values.direct3D)))
+        FailCreation("Failed to create m_d3d", __LINE__);
 
     RS_MESSAGE("...Creating m_d3d device...");
     if (Failed(values.direct3D->CreateDevice(device.guid, m_backBuffer, &values.device)))
         FailCreation("Failed to create m_d3d device", __LINE__);
 
     RS_MESSAGE("......Setting viewport...");
-    if (Failed(values.device->SetViewport({0, 0, width, height, 0.0f, 1.0f}))) FailCreation("Failed to set viewport", __LINE__);
+    if (Failed(values.device->SetViewport({0, 0, width, height, 0.0f, 1.0f})))
+        FailCreation("Failed to set viewport", __LINE__);
 
     RS_MESSAGE("......Creating Z Buffer...");
     CreateDepthBuffer(device);
@@ -270,31 +284,34 @@ void RenderSystem_D3D7::InitDevice(bool logCapabilities) {
 
 void RenderSystem_D3D7::CreateScreenBuffers(uint32_t width, uint32_t height, bool fullscreen) {
     IDirectDraw* directDraw = GetDeviceValues().directDraw;
-    SurfaceDesc  primary;
+    SurfaceDesc primary;
     primary.flags = ddsd::Caps;
-    primary.caps  = ddscaps::PrimarySurface;
+    primary.caps = ddscaps::PrimarySurface;
     if (fullscreen) {
         primary.flags |= ddsd::BackBufferCount;
         primary.caps |= ddscaps::Flip | ddscaps::Complex | ddscaps::ThreeDDevice;
         primary.backBufferCount = 1;
     }
-    if (Failed(directDraw->CreateSurface(primary, &m_primary))) FailCreation("Failed to create primary surface", __LINE__);
+    if (Failed(directDraw->CreateSurface(primary, &m_primary)))
+        FailCreation("Failed to create primary surface", __LINE__);
 
     if (fullscreen) {
         if (Failed(m_primary->GetAttachedSurface(ddscaps::BackBuffer, &m_backBuffer)))
             FailCreation("Failed to create back buffer", __LINE__);
     } else {
         IClipper* clipper = nullptr;
-        if (Failed(directDraw->CreateClipper(0, &clipper))) FailCreation("Failed to create clipper", __LINE__);
+        if (Failed(directDraw->CreateClipper(0, &clipper)))
+            FailCreation("Failed to create clipper", __LINE__);
         clipper->SetWindow(AppWindow());
         m_primary->SetClipper(clipper);
         clipper->Release(); // the primary surface keeps it
         SurfaceDesc back;
-        back.flags  = ddsd::Caps | ddsd::Width | ddsd::Height;
-        back.caps   = ddscaps::OffscreenPlain | ddscaps::ThreeDDevice;
-        back.width  = width;
+        back.flags = ddsd::Caps | ddsd::Width | ddsd::Height;
+        back.caps = ddscaps::OffscreenPlain | ddscaps::ThreeDDevice;
+        back.width = width;
         back.height = height;
-        if (Failed(directDraw->CreateSurface(back, &m_backBuffer))) FailCreation("Failed to create back buffer", __LINE__);
+        if (Failed(directDraw->CreateSurface(back, &m_backBuffer)))
+            FailCreation("Failed to create back buffer", __LINE__);
     }
     m_backBuffer->GetSurfaceDesc(m_backBufferDesc);
 }
@@ -307,7 +324,7 @@ void RenderSystem_D3D7::CreateDepthBuffer(const DeviceInfo_D3D7& device) {
         values.direct3D->EnumZBufferFormats(device.guid, [&](const PixelFormat& candidate) {
             if (candidate.zBufferBitDepth != depth) return true;
             format = candidate;
-            found  = true;
+            found = true;
             return false;
         });
         return found;
@@ -317,16 +334,17 @@ void RenderSystem_D3D7::CreateDepthBuffer(const DeviceInfo_D3D7& device) {
         FailCreation("Failed to create Z Buffer", __LINE__);
 
     SurfaceDesc depth;
-    depth.flags       = ddsd::Caps | ddsd::Width | ddsd::Height | ddsd::PixelFormat;
-    const bool hal    = device.guid == kHalDevice || device.guid == kTnLHalDevice;
-    depth.caps        = ddscaps::ZBuffer | (hal ? ddscaps::VideoMemory : ddscaps::SystemMemory);
-    depth.width       = m_backBufferDesc.width;
-    depth.height      = m_backBufferDesc.height;
+    depth.flags = ddsd::Caps | ddsd::Width | ddsd::Height | ddsd::PixelFormat;
+    const bool hal = device.guid == kHalDevice || device.guid == kTnLHalDevice;
+    depth.caps = ddscaps::ZBuffer | (hal ? ddscaps::VideoMemory : ddscaps::SystemMemory);
+    depth.width = m_backBufferDesc.width;
+    depth.height = m_backBufferDesc.height;
     depth.pixelFormat = format;
     if (Failed(values.directDraw->CreateSurface(depth, &m_depthBuffer)) ||
         Failed(m_backBuffer->AddAttachedSurface(m_depthBuffer)))
         FailCreation("Failed to create Z Buffer", __LINE__);
-    if (Failed(values.device->SetRenderTarget(m_backBuffer, 0))) FailCreation("Failed to set render target", __LINE__);
+    if (Failed(values.device->SetRenderTarget(m_backBuffer, 0)))
+        FailCreation("Failed to set render target", __LINE__);
 }
 
 void RenderSystem_D3D7::LogCapabilities() {
@@ -348,8 +366,8 @@ void RenderSystem_D3D7::FailCreation(const char* message, int line) {
     if (values.device != nullptr) values.device->Release();
     if (values.direct3D != nullptr) values.direct3D->Release();
     if (values.directDraw != nullptr) values.directDraw->Release();
-    values.device     = nullptr;
-    values.direct3D   = nullptr;
+    values.device = nullptr;
+    values.direct3D = nullptr;
     values.directDraw = nullptr;
     LOG_AT(cLog::Fatal, kFile, line, "%s", message);
     throw std::runtime_error(message); // not reached: the fatal entry throws
@@ -361,7 +379,7 @@ void RenderSystem_D3D7::ReleaseDeviceObjects() {
 
     RS_WARNING("...Releasing device...");
     const uint32_t deviceLeft = values.device != nullptr ? values.device->Release() : 0;
-    values.device             = nullptr;
+    values.device = nullptr;
 
     RS_WARNING("...Releasing surfaces...");
     for (ISurface** surface : {&m_backBuffer, &m_depthBuffer, &m_primary}) {
@@ -375,10 +393,12 @@ void RenderSystem_D3D7::ReleaseDeviceObjects() {
 
     RS_WARNING("...Releasing DirectDraw...");
     const uint32_t directDrawLeft = values.directDraw != nullptr ? values.directDraw->Release() : 0;
-    values.directDraw             = nullptr;
+    values.directDraw = nullptr;
 
-    if (deviceLeft > 0) RS_FATAL("RenderSystem_D3D7: device object is still referenced");
-    else if (directDrawLeft > 0) RS_FATAL("RenderSystem_D3D7: DirectDraw object is still referenced");
+    if (deviceLeft > 0)
+        RS_FATAL("RenderSystem_D3D7: device object is still referenced");
+    else if (directDrawLeft > 0)
+        RS_FATAL("RenderSystem_D3D7: DirectDraw object is still referenced");
 }
 
 void RenderSystem_D3D7::CheckDisplayMode() {

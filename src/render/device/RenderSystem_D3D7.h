@@ -28,26 +28,27 @@ public:
     HResult BeginFrame() override;
     HResult Clear() override;
     HResult EndScene() override;
-    void    Present() override;
-    void    DrawIndexedColored(uint32_t primitiveKind, uint32_t baseVertex, uint32_t firstVertex, uint32_t vertexCount,
-                               uint32_t firstIndex, uint32_t primitiveCount, const Color* color) override;
-    void    DrawIndexed(uint32_t primitiveKind, uint32_t baseVertex, uint32_t firstVertex, uint32_t vertexCount,
-                        uint32_t firstIndex, uint32_t primitiveCount) override;
-    void    SetWorldTransform(const Matrix4* matrix) override;
-    void    SetAmbient(const Color* color) override;
-    void    SetBlend(uint32_t source, uint32_t destination) override;
-    void    SetAnisotropy(uint32_t stage, uint32_t value) override;
-    void    SetFilter(uint32_t stage, uint32_t mode) override;
-    void    SetTransform(uint32_t stage, const Matrix4* matrix) override;
-    void    SetCullMode(uint32_t mode) override;
-    void    SetAddressU(uint32_t stage, bool wrap) override;
-    void    SetAddressV(uint32_t stage, bool wrap) override;
-    void    EnableAlphaBlend(bool enable) override;
-    void    EnableLighting(bool enable) override;
-    void    EnableNormalizeNormals(bool enable) override;
-    void    EnableZ(bool enable) override;
-    void    EnableZWrite(bool enable) override;
-    void    ResetTexture(int32_t stage) override;
+    void Present() override;
+    void DrawIndexedColored(uint32_t primitiveKind, uint32_t baseVertex, uint32_t firstVertex,
+                            uint32_t vertexCount, uint32_t firstIndex, uint32_t primitiveCount,
+                            const Color* color) override;
+    void DrawIndexed(uint32_t primitiveKind, uint32_t baseVertex, uint32_t firstVertex, uint32_t vertexCount,
+                     uint32_t firstIndex, uint32_t primitiveCount) override;
+    void SetWorldTransform(const Matrix4* matrix) override;
+    void SetAmbient(const Color* color) override;
+    void SetBlend(uint32_t source, uint32_t destination) override;
+    void SetAnisotropy(uint32_t stage, uint32_t value) override;
+    void SetFilter(uint32_t stage, uint32_t mode) override;
+    void SetTransform(uint32_t stage, const Matrix4* matrix) override;
+    void SetCullMode(uint32_t mode) override;
+    void SetAddressU(uint32_t stage, bool wrap) override;
+    void SetAddressV(uint32_t stage, bool wrap) override;
+    void EnableAlphaBlend(bool enable) override;
+    void EnableLighting(bool enable) override;
+    void EnableNormalizeNormals(bool enable) override;
+    void EnableZ(bool enable) override;
+    void EnableZWrite(bool enable) override;
+    void ResetTexture(int32_t stage) override;
 
     // The back buffer as created.
     [[nodiscard]] const platform::gpu::SurfaceDesc& GetBackBufferDesc() const { return m_backBufferDesc; }
@@ -75,10 +76,10 @@ private:
     void SetRenderState(uint32_t state, uint32_t value, const char* expression, int line);
     void SetStageState(uint32_t stage, uint32_t state, uint32_t value, const char* expression, int line);
 
-    platform::gpu::ISurface*   m_depthBuffer = nullptr;
-    platform::gpu::ISurface*   m_primary     = nullptr;
-    platform::gpu::ISurface*   m_backBuffer  = nullptr;
+    platform::gpu::ISurface* m_depthBuffer = nullptr;
+    platform::gpu::ISurface* m_primary = nullptr;
+    platform::gpu::ISurface* m_backBuffer = nullptr;
     platform::gpu::SurfaceDesc m_backBufferDesc{};
-    bool                       m_lighting   = false; // the last EnableLighting
-    bool                       m_alphaBlend = false; // the last EnableAlphaBlend
+    bool m_lighting = false;   // the last EnableLighting
+    bool m_alphaBlend = false; // the last EnableAlphaBlend
 };

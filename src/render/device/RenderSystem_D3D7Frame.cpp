@@ -17,7 +17,9 @@ namespace {
 
 constexpr const char* kFile = RenderSystem_D3D7::kSourceFile;
 
-IDevice* TheDevice() { return GetDeviceValues().device; }
+IDevice* TheDevice() {
+    return GetDeviceValues().device;
+}
 
 uint32_t StageCount() {
     return std::min<uint32_t>(GetDeviceValues().caps.maxSimultaneousTextures, kMaxTextureStages);
@@ -29,12 +31,15 @@ Matrix ToMatrix(const Matrix4& matrix) {
     return out;
 }
 
-ColorValue ToColorValue(const Color& color) { return {color.r, color.g, color.b, color.a}; }
+ColorValue ToColorValue(const Color& color) {
+    return {color.r, color.g, color.b, color.a};
+}
 
 } // namespace
 
 void RenderSystem_D3D7::SetRenderState(uint32_t state, uint32_t value, const char* expression, int line) {
-    if (IDevice* device = TheDevice()) CheckResult(device->SetRenderState(state, value), expression, kFile, line);
+    if (IDevice* device = TheDevice())
+        CheckResult(device->SetRenderState(state, value), expression, kFile, line);
 }
 
 void RenderSystem_D3D7::SetStageState(uint32_t stage, uint32_t state, uint32_t value, const char* expression,
@@ -54,7 +59,7 @@ HResult RenderSystem_D3D7::BeginFrame() {
             m_ready = true;
         } else {
             m_resetNeeded = true;
-            m_notify      = true;
+            m_notify = true;
         }
         return result;
     }
@@ -62,7 +67,7 @@ HResult RenderSystem_D3D7::BeginFrame() {
     // The desktop's mode changed under a window: only a reset brings the device back.
     if (result == dderr::WrongMode && !Video().fullscreen) {
         m_resetNeeded = true;
-        m_notify      = true;
+        m_notify = true;
     }
     return result;
 }
@@ -72,11 +77,13 @@ HResult RenderSystem_D3D7::Clear() {
     if (values.device == nullptr) return dderr::NotInitialized;
     HResult result = Ok;
     if (m_clearFlags != 0) {
-        result = values.device->Clear(0, nullptr, GetClearFlagsD3D(m_clearFlags), ToD3DColor(m_clearColor), 1.0f, 0);
-        CheckResult(result,
-                    "m_device->Clear( 0, NULL, d3d_clear_flags, D3DRGBA(clear_color.x, clear_color.y, clear_color.z, "
-                    "clear_color.w), 1.0f, 0 )",
-                    kFile, __LINE__);
+        result = values.device->Clear(0, nullptr, GetClearFlagsD3D(m_clearFlags), ToD3DColor(m_clearColor),
+                                      1.0f, 0);
+        CheckResult(
+            result,
+            "m_device->Clear( 0, NULL, d3d_clear_flags, D3DRGBA(clear_color.x, clear_color.y, clear_color.z, "
+            "clear_color.w), 1.0f, 0 )",
+            kFile, __LINE__);
     }
     result = values.device->BeginScene();
     if (result == dderr::SurfaceLost) {
@@ -97,8 +104,8 @@ HResult RenderSystem_D3D7::EndScene() {
 void RenderSystem_D3D7::Present() {
     IDirectDraw* directDraw = GetDeviceValues().directDraw;
     if (!m_ready || directDraw == nullptr || m_primary == nullptr || m_backBuffer == nullptr) return;
-    const bool vsync  = Video().vsync;
-    HResult    result = Ok;
+    const bool vsync = Video().vsync;
+    HResult result = Ok;
     if (cApplication::Exists() && cApplication::Instance()->IsFullscreen()) {
         result = m_primary->Flip(nullptr, ddflip::Wait | (vsync ? 0u : ddflip::NoVsync));
     } else {
@@ -113,11 +120,11 @@ void RenderSystem_D3D7::Present() {
     if (result == dderr::SurfaceLost) directDraw->RestoreAllSurfaces();
 }
 
-void RenderSystem_D3D7::Draw(uint32_t primitiveKind, uint32_t firstVertex, uint32_t vertexCount, uint32_t firstIndex,
-                             uint32_t primitiveCount) {
-    DeviceValues&     values       = GetDeviceValues();
+void RenderSystem_D3D7::Draw(uint32_t primitiveKind, uint32_t firstVertex, uint32_t vertexCount,
+                             uint32_t firstIndex, uint32_t primitiveCount) {
+    DeviceValues& values = GetDeviceValues();
     VertexBufferBase* vertexBuffer = values.vertexBuffer;
-    IndexBufferBase*  indexBuffer  = values.indexBuffer;
+    IndexBufferBase* indexBuffer = values.indexBuffer;
     if (values.device == nullptr) return;
     const uint32_t indexCount = primitiveKind != 0 ? primitiveCount + 2 : primitiveCount * 3;
     // The device reads the vertices and indices by pointer: a range outside the
@@ -130,10 +137,10 @@ void RenderSystem_D3D7::Draw(uint32_t primitiveKind, uint32_t firstVertex, uint3
                firstVertex, firstVertex + vertexCount, firstIndex, firstIndex + indexCount);
         return;
     }
-    uint32_t    vertexStart = firstVertex, vertexLocked = vertexCount;
-    uint32_t    indexStart = firstIndex, indexLocked = indexCount;
+    uint32_t vertexStart = firstVertex, vertexLocked = vertexCount;
+    uint32_t indexStart = firstIndex, indexLocked = indexCount;
     const void* vertices = vertexBuffer->Lock(&vertexStart, &vertexLocked);
-    const void* indices  = indexBuffer->Lock(&indexStart, &indexLocked);
+    const void* indices = indexBuffer->Lock(&indexStart, &indexLocked);
     if (vertices != nullptr && indices != nullptr)
         values.device->DrawIndexedPrimitive(primitiveKind != 0 ? pt::TriangleStrip : pt::TriangleList,
                                             vertexBuffer->GetFormat(), vertices, vertexCount,
@@ -164,9 +171,9 @@ void RenderSystem_D3D7::DrawIndexedColored(uint32_t primitiveKind, uint32_t base
     assert(color != nullptr);
     IDevice* device = TheDevice();
     if (device == nullptr) return;
-    const Color tint      = color != nullptr ? *color : Color{};
-    const bool  lighting  = m_lighting;
-    const bool  blending  = m_alphaBlend;
+    const Color tint = color != nullptr ? *color : Color{};
+    const bool lighting = m_lighting;
+    const bool blending = m_alphaBlend;
     if (!lighting) EnableLighting(true);
     if (!blending) {
         EnableAlphaBlend(true);
@@ -197,12 +204,17 @@ void RenderSystem_D3D7::DrawIndexedColored(uint32_t primitiveKind, uint32_t base
 }
 
 void RenderSystem_D3D7::SetWorldTransform(const Matrix4* matrix) {
+    assert(matrix != nullptr);
+    if (matrix == nullptr) return;
     if (IDevice* device = TheDevice())
         CheckResult(device->SetTransform(ts::World, ToMatrix(*matrix)),
-                    "m_device->SetTransform(D3DTRANSFORMSTATE_WORLD, const_cast<D3DMATRIX*>(pm))", kFile, __LINE__);
+                    "m_device->SetTransform(D3DTRANSFORMSTATE_WORLD, const_cast<D3DMATRIX*>(pm))", kFile,
+                    __LINE__);
 }
 
 void RenderSystem_D3D7::SetAmbient(const Color* color) {
+    assert(color != nullptr);
+    if (color == nullptr) return;
     if (IDevice* device = TheDevice()) device->SetRenderState(rs::Ambient, ToD3DColor(*color));
 }
 
@@ -226,6 +238,8 @@ void RenderSystem_D3D7::SetFilter(uint32_t stage, uint32_t mode) {
 }
 
 void RenderSystem_D3D7::SetTransform(uint32_t stage, const Matrix4* matrix) {
+    assert(matrix != nullptr);
+    if (matrix == nullptr) return;
     if (IDevice* device = TheDevice())
         CheckResult(device->SetTransform(ts::Texture0 + stage, ToMatrix(*matrix)),
                     "m_device->SetTransform( state, const_cast<D3DMATRIX*>( pm ) )", kFile, __LINE__);
@@ -238,12 +252,14 @@ void RenderSystem_D3D7::SetCullMode(uint32_t mode) {
 
 void RenderSystem_D3D7::SetAddressU(uint32_t stage, bool wrap) {
     SetStageState(stage, tss::AddressU, GetTextureAdressD3D(wrap),
-                  "m_device->SetTextureStageState( _index, D3DTSS_ADDRESSU, GetTextureAdressD3D(_adress ) )", __LINE__);
+                  "m_device->SetTextureStageState( _index, D3DTSS_ADDRESSU, GetTextureAdressD3D(_adress ) )",
+                  __LINE__);
 }
 
 void RenderSystem_D3D7::SetAddressV(uint32_t stage, bool wrap) {
     SetStageState(stage, tss::AddressV, GetTextureAdressD3D(wrap),
-                  "m_device->SetTextureStageState( _index, D3DTSS_ADDRESSV, GetTextureAdressD3D(_adress ) )", __LINE__);
+                  "m_device->SetTextureStageState( _index, D3DTSS_ADDRESSV, GetTextureAdressD3D(_adress ) )",
+                  __LINE__);
 }
 
 void RenderSystem_D3D7::EnableAlphaBlend(bool enable) {
@@ -254,8 +270,8 @@ void RenderSystem_D3D7::EnableAlphaBlend(bool enable) {
 
 void RenderSystem_D3D7::EnableLighting(bool enable) {
     m_lighting = enable;
-    SetRenderState(rs::Lighting, enable ? 1u : 0u, "m_device->SetRenderState(D3DRENDERSTATE_LIGHTING, _enable )",
-                   __LINE__);
+    SetRenderState(rs::Lighting, enable ? 1u : 0u,
+                   "m_device->SetRenderState(D3DRENDERSTATE_LIGHTING, _enable )", __LINE__);
 }
 
 void RenderSystem_D3D7::EnableNormalizeNormals(bool enable) {
@@ -264,8 +280,8 @@ void RenderSystem_D3D7::EnableNormalizeNormals(bool enable) {
 }
 
 void RenderSystem_D3D7::EnableZ(bool enable) {
-    SetRenderState(rs::ZEnable, enable ? 1u : 0u, "m_device->SetRenderState(D3DRENDERSTATE_ZENABLE, _enable )",
-                   __LINE__);
+    SetRenderState(rs::ZEnable, enable ? 1u : 0u,
+                   "m_device->SetRenderState(D3DRENDERSTATE_ZENABLE, _enable )", __LINE__);
 }
 
 void RenderSystem_D3D7::EnableZWrite(bool enable) {
@@ -277,8 +293,8 @@ void RenderSystem_D3D7::ResetTexture(int32_t stage) {
     IDevice* device = TheDevice();
     if (device == nullptr || stage < 0 || static_cast<uint32_t>(stage) >= StageCount()) return;
     GetDeviceValues().stageTextures[static_cast<size_t>(stage)] = nullptr;
-    CheckResult(device->SetTexture(static_cast<uint32_t>(stage), nullptr), "m_device->SetTexture( stage, 0 )", kFile,
-                __LINE__);
+    CheckResult(device->SetTexture(static_cast<uint32_t>(stage), nullptr), "m_device->SetTexture( stage, 0 )",
+                kFile, __LINE__);
 }
 
 void RenderSystem_D3D7::SetDefaultStates() {
@@ -296,7 +312,8 @@ void RenderSystem_D3D7::SetDefaultStates() {
         SetAddressV(i, true);
         SetTransform(i, &Matrix4::Identity);
         SetStageState(i, tss::TextureTransformFlags, ttff::Count2,
-                      "m_device->SetTextureStageState(i, D3DTSS_TEXTURETRANSFORMFLAGS, D3DTTFF_COUNT2)", __LINE__);
+                      "m_device->SetTextureStageState(i, D3DTSS_TEXTURETRANSFORMFLAGS, D3DTTFF_COUNT2)",
+                      __LINE__);
         SetStageState(i, tss::TexCoordIndex, 0, "m_device->SetTextureStageState(i, D3DTSS_TEXCOORDINDEX, 0)",
                       __LINE__);
         SetStageState(i, tss::ColorOp, top::Modulate,
@@ -305,11 +322,13 @@ void RenderSystem_D3D7::SetDefaultStates() {
                       "m_device->SetTextureStageState(i, D3DTSS_ALPHAARG1, D3DTA_TEXTURE)", __LINE__);
         SetStageState(i, tss::AlphaArg2, ta::Diffuse,
                       "m_device->SetTextureStageState(i, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE)", __LINE__);
-        SetStageState(i, tss::AlphaOp, i == 0 ? top::Modulate : top::Disable,
-                      "m_device->SetTextureStageState(i, D3DTSS_ALPHAOP, i == 0 ? D3DTOP_MODULATE : D3DTOP_DISABLE )",
-                      __LINE__);
+        SetStageState(
+            i, tss::AlphaOp, i == 0 ? top::Modulate : top::Disable,
+            "m_device->SetTextureStageState(i, D3DTSS_ALPHAOP, i == 0 ? D3DTOP_MODULATE : D3DTOP_DISABLE )",
+            __LINE__);
     }
     device->SetMaterial({ColorValue{1.0f, 1.0f, 1.0f, 1.0f}, ColorValue{0.6f, 0.6f, 0.6f, 1.0f},
                          ColorValue{0.0f, 0.0f, 0.0f, 0.0f}, ColorValue{0.0f, 0.0f, 0.0f, 1.0f}, 0.0f});
-    SetRenderState(rs::ColorVertex, 0, "m_device->SetRenderState(D3DRENDERSTATE_COLORVERTEX, FALSE)", __LINE__);
+    SetRenderState(rs::ColorVertex, 0, "m_device->SetRenderState(D3DRENDERSTATE_COLORVERTEX, FALSE)",
+                   __LINE__);
 }

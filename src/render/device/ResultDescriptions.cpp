@@ -8,7 +8,7 @@ namespace {
 using namespace platform::gpu;
 
 struct Description {
-    HResult     code;
+    HResult code;
     const char* text;
 };
 
@@ -61,12 +61,15 @@ constexpr Description kDescriptions[] = {
     {dderr::OverlayColorKeyOnlyOneActive, "Only one colour key can be active on an overlay."},
     {dderr::PaletteBusy, "The palette is locked by another thread."},
     {dderr::ColorKeyNotSet, "No source colour key has been set."},
-    {dderr::SurfaceAlreadyAttached, "The surface is already attached to the surface it was to be attached to."},
-    {dderr::SurfaceAlreadyDependent, "The surface already depends on the surface it was to be made dependent on."},
+    {dderr::SurfaceAlreadyAttached,
+     "The surface is already attached to the surface it was to be attached to."},
+    {dderr::SurfaceAlreadyDependent,
+     "The surface already depends on the surface it was to be made dependent on."},
     {dderr::SurfaceBusy, "The surface is locked by another thread or is in use."},
     {dderr::CantLockSurface, "The surface cannot be locked."},
     {dderr::SurfaceIsObscured, "The surface is covered, so it cannot be reached."},
-    {dderr::SurfaceLost, "The surface's memory is gone; the surface must be restored before it is used again."},
+    {dderr::SurfaceLost,
+     "The surface's memory is gone; the surface must be restored before it is used again."},
     {dderr::SurfaceNotAttached, "The surface is not attached."},
     {dderr::TooBigHeight, "The requested height is larger than the hardware allows."},
     {dderr::TooBigSize, "The requested size is larger than the hardware allows."},

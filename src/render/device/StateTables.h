@@ -18,14 +18,15 @@
 
 // One texture-stage state a filter mode sets, with the text its failure is reported by.
 struct StageSetting {
-    uint32_t    state;
-    uint32_t    value;
+    uint32_t state;
+    uint32_t value;
     const char* expression;
 };
 // Magnification, minification and mip filter for a mode: 0 point, 1 linear,
 // 2 linear with linear mips (anisotropic when the anisotropy setting is 2 or
 // more); none for any other mode, which changes nothing.
-[[nodiscard]] std::optional<std::array<StageSetting, 3>> GetFilterD3D(uint32_t mode, int32_t anisotropySetting);
+[[nodiscard]] std::optional<std::array<StageSetting, 3>> GetFilterD3D(uint32_t mode,
+                                                                      int32_t anisotropySetting);
 
 // The clear flags bit for bit: 1 target, 2 depth buffer, 4 stencil.
 [[nodiscard]] uint32_t GetClearFlagsD3D(uint32_t flags);

@@ -9,9 +9,9 @@
 #include "render/VideoSettings.h"
 #include "render/device/DeviceValues.h"
 #include "render/device/RenderSystem_D3D7.h"
-#include <gtest/gtest.h>
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
@@ -20,7 +20,7 @@ namespace {
 
 using namespace gpu;
 
-constexpr uint32_t kWidth  = 640; // SDL's size for a new window, so no resize has to land first
+constexpr uint32_t kWidth = 640; // SDL's size for a new window, so no resize has to land first
 constexpr uint32_t kHeight = 480;
 
 struct Pixel {
@@ -36,12 +36,12 @@ Matrix PixelProjection() {
 
 Vertex At(float x, float y, float z, uint32_t color, float u = 0, float v = 0) {
     Vertex vertex;
-    vertex.x       = x;
-    vertex.y       = y;
-    vertex.z       = z;
+    vertex.x = x;
+    vertex.y = y;
+    vertex.z = z;
     vertex.diffuse = color;
-    vertex.u       = u;
-    vertex.v       = v;
+    vertex.u = u;
+    vertex.v = v;
     return vertex;
 }
 
@@ -61,10 +61,10 @@ protected:
         platform::SelectBackend(platform::Backend::Sdl);
         ASSERT_TRUE(cApplication::Instance()->Create(cApplication::CreateInfo{}, "gl pixels", "gl pixels"));
         Video().fullscreen = false;
-        Video().vsync      = false;
-        Video().xSize      = kWidth;
-        Video().ySize      = kHeight;
-        s_system           = new RenderSystem_D3D7;
+        Video().vsync = false;
+        Video().xSize = kWidth;
+        Video().ySize = kHeight;
+        s_system = new RenderSystem_D3D7;
     }
     static void TearDownTestSuite() {
         delete s_system;
@@ -88,13 +88,15 @@ protected:
     // DrawIndexedColored when a tint is given.
     static void Draw(const std::vector<Vertex>& quad, const Color* tint = nullptr) {
         FakeVertexBuffer vertices(quad);
-        FakeIndexBuffer  indices({0, 1, 2, 2, 1, 3});
+        FakeIndexBuffer indices({0, 1, 2, 2, 1, 3});
         vertices.MakeCurrent();
         indices.MakeCurrent();
-        if (tint != nullptr) s_system->DrawIndexedColored(0, 0, 0, 4, 0, 2, tint);
-        else s_system->DrawIndexed(0, 0, 0, 4, 0, 2);
+        if (tint != nullptr)
+            s_system->DrawIndexedColored(0, 0, 0, 4, 0, 2, tint);
+        else
+            s_system->DrawIndexed(0, 0, 0, 4, 0, 2);
         GetDeviceValues().vertexBuffer = nullptr;
-        GetDeviceValues().indexBuffer  = nullptr;
+        GetDeviceValues().indexBuffer = nullptr;
     }
 
     // The back buffer's pixel at column x, row y from the top.
@@ -104,8 +106,10 @@ protected:
         SurfaceDesc desc;
         EXPECT_EQ(target->Lock(nullptr, desc, 0), Ok);
         const uint32_t bytes = desc.pixelFormat.rgbBitCount / 8;
-        const auto*    row   = static_cast<const uint8_t*>(desc.surface) + static_cast<size_t>(y) * static_cast<size_t>(desc.pitch);
-        const Rgba8    rgba  = UnpackRgba(desc.pixelFormat, ReadPixelValue(row + static_cast<size_t>(x) * bytes, bytes));
+        const auto* row = static_cast<const uint8_t*>(desc.surface) +
+                          static_cast<size_t>(y) * static_cast<size_t>(desc.pitch);
+        const Rgba8 rgba =
+            UnpackRgba(desc.pixelFormat, ReadPixelValue(row + static_cast<size_t>(x) * bytes, bytes));
         target->Unlock(nullptr);
         target->Release();
         return {rgba[0], rgba[1], rgba[2]};
@@ -123,13 +127,26 @@ protected:
 
 RenderSystem_D3D7* GlPixels::s_system = nullptr;
 
+TEST_F(GlPixels, FourByteDisplayModesCountAsThirtyTwoBits) {
+    // Xvfb's 24-bit screen keeps its pixels in 4 bytes, which SDL reports as 24 bits.
+    bool thirtyTwo = false;
+    for (const auto& mode : s_system->GetDrivers().front()->displayModes) {
+        EXPECT_NE(mode.pixelFormat.rgbBitCount, 24u) << mode.width << " x " << mode.height;
+        thirtyTwo = thirtyTwo || mode.pixelFormat.rgbBitCount == 32;
+    }
+    EXPECT_TRUE(thirtyTwo);
+}
+
 TEST_F(GlPixels, ClearFillsTheWholeTargetWithTheClearColour) {
     // A viewport smaller than the target does not limit the clear.
     Device().SetViewport({10, 10, 100, 100, 0.0f, 1.0f});
     s_system->SetClearColor({0.2f, 0.4f, 0.6f, 1.0f});
     ASSERT_EQ(s_system->Clear(), Ok);
     ASSERT_EQ(s_system->EndScene(), Ok);
-    for (const auto& [x, y] : {std::pair{0u, 0u}, {kWidth - 1, 0u}, {kWidth / 2, kHeight / 2}, {0u, kHeight - 1},
+    for (const auto& [x, y] : {std::pair{0u, 0u},
+                               {kWidth - 1, 0u},
+                               {kWidth / 2, kHeight / 2},
+                               {0u, kHeight - 1},
                                {kWidth - 1, kHeight - 1}})
         ExpectPixel(x, y, {51, 102, 153});
     s_system->Present();
@@ -181,7 +198,7 @@ TEST_F(GlPixels, CullingGoesByTheWindingOnScreen) {
     // The quads' triangles run clockwise on the screen, Direct3D's front.
     const struct {
         uint32_t mode;
-        bool     shown;
+        bool shown;
     } cases[] = {{0, true}, {1, false}, {2, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -201,7 +218,7 @@ TEST_F(GlPixels, OverlappingTrianglesBlendByTheirAlpha) {
     const Color blue{0.0f, 0.0f, 1.0f, 0.5f};
     Draw(Quad(200.0f, 200.0f, 400.0f, 400.0f, 0.5f, 0xFFFFFFFFu), &blue);
     s_system->EndScene();
-    ExpectPixel(150, kHeight - 150, {255, 0, 0});     // red alone
+    ExpectPixel(150, kHeight - 150, {255, 0, 0});      // red alone
     ExpectPixel(250, kHeight - 250, {128, 0, 127}, 2); // half red, half blue
     ExpectPixel(350, kHeight - 350, {0, 0, 127}, 2);   // half blue over black
     ExpectPixel(450, kHeight - 450, {0, 0, 0});
@@ -223,7 +240,7 @@ TEST_F(GlPixels, ClearResetsTheDepthBufferEvenWithDepthWritesOff) {
 TEST_F(GlPixels, DepthIsClippedToTheRangeFromZeroToOne) {
     s_system->Clear();
     Draw(Quad(0.0f, 0.0f, 100.0f, 100.0f, -0.25f, 0xFFFF0000u)); // in front of the near plane
-    Draw(Quad(200.0f, 0.0f, 300.0f, 100.0f, 0.0f, 0xFF00FF00u));  // on it
+    Draw(Quad(200.0f, 0.0f, 300.0f, 100.0f, 0.0f, 0xFF00FF00u)); // on it
     s_system->EndScene();
     ExpectPixel(50, kHeight - 50, {0, 0, 0});
     ExpectPixel(250, kHeight - 50, {0, 255, 0});
@@ -232,18 +249,18 @@ TEST_F(GlPixels, DepthIsClippedToTheRangeFromZeroToOne) {
 TEST_F(GlPixels, TextureOffsetsComeFromTheMatrixThirdRowAndEmptyStagesReadWhite) {
     // Two texels: red on the left, green on the right.
     SurfaceDesc desc;
-    desc.flags       = ddsd::Caps | ddsd::Width | ddsd::Height | ddsd::PixelFormat;
-    desc.caps        = ddscaps::Texture;
-    desc.width       = 2;
-    desc.height      = 1;
+    desc.flags = ddsd::Caps | ddsd::Width | ddsd::Height | ddsd::PixelFormat;
+    desc.caps = ddscaps::Texture;
+    desc.width = 2;
+    desc.height = 1;
     desc.pixelFormat = {ddpf::Rgb | ddpf::AlphaPixels, 0, 32, 0, 0xFF0000, 0xFF00, 0xFF, 0xFF000000u};
     ISurface* texture = nullptr;
     ASSERT_EQ(GetDeviceValues().directDraw->CreateSurface(desc, &texture), Ok);
     SurfaceDesc locked;
     ASSERT_EQ(texture->Lock(nullptr, locked, 0), Ok);
     auto* texels = static_cast<uint32_t*>(locked.surface);
-    texels[0]    = 0xFFFF0000u;
-    texels[1]    = 0xFF00FF00u;
+    texels[0] = 0xFFFF0000u;
+    texels[1] = 0xFF00FF00u;
     texture->Unlock(nullptr);
     s_system->SetFilter(0, 0);
     s_system->SetAddressU(0, false);
@@ -251,10 +268,11 @@ TEST_F(GlPixels, TextureOffsetsComeFromTheMatrixThirdRowAndEmptyStagesReadWhite)
 
     // Stage 0 holds no texture: it reads white, so the texture alone is white.
     const std::vector<Vertex> grey = Quad(0.0f, 0.0f, 100.0f, 100.0f, 0.5f, 0xFF808080u);
-    const uint16_t            indices[] = {0, 1, 2, 2, 1, 3};
+    const uint16_t indices[] = {0, 1, 2, 2, 1, 3};
     Device().SetTextureStageState(0, tss::ColorOp, top::SelectArg1);
     Device().SetTextureStageState(0, tss::ColorArg1, ta::Texture);
-    ASSERT_EQ(Device().DrawIndexedPrimitive(pt::TriangleList, fvf::kVertex, grey.data(), 4, indices, 6, 0), Ok);
+    ASSERT_EQ(Device().DrawIndexedPrimitive(pt::TriangleList, fvf::kVertex, grey.data(), 4, indices, 6, 0),
+              Ok);
 
     // u 0..1 across the quad: both texels; then with u + 0.5 from the matrix,
     // where Direct3D takes the offset of two coordinates: the third row.

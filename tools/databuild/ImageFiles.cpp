@@ -1,0 +1,241 @@
+#include "ImageFiles.h"
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <jpeglib.h>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Put16(std::vector<uint8_t>& out, uint32_t value) {
+    out.push_back(static_cast<uint8_t>(value & 0xFF));
+    out.push_back(static_cast<uint8_t>((value >> 8) & 0xFF));
+}
+
+// One pixel in the file's channel order: blue, green, red (alpha).
+void PutPixel(std::vector<uint8_t>& out, const uint8_t* pixel, uint32_t channels) {
+    if (channels == 1) {
+        out.push_back(pixel[0]);
+        return;
+    }
+    out.push_back(pixel[2]);
+    out.push_back(pixel[1]);
+    out.push_back(pixel[0]);
+    if (channels == 4) out.push_back(pixel[3]);
+}
+
+// Run-length packets for one row: runs of two or more equal pixels as repeat
+// packets, everything else as raw packets, at most 128 pixels a packet.
+void PutRunLengthRow(std::vector<uint8_t>& out, const uint8_t* row, uint32_t width, uint32_t channels) {
+    auto same = [&](uint32_t a, uint32_t b) {
+        return std::equal(row + a * channels, row + (a + 1) * channels, row + b * channels);
+    };
+    uint32_t x = 0;
+    while (x < width) {
+        uint32_t run = 1;
+        while (x + run < width && run < 128 && same(x, x + run))
+            ++run;
+        if (run >= 2) {
+            out.push_back(static_cast<uint8_t>(0x80 | (run - 1)));
+            PutPixel(out, row + x * channels, channels);
+            x += run;
+            continue;
+        }
+        uint32_t raw = 1;
+        while (x + raw < width && raw < 128 && !(x + raw + 1 < width && same(x + raw, x + raw + 1)))
+            ++raw;
+        out.push_back(static_cast<uint8_t>(raw - 1));
+        for (uint32_t i = 0; i < raw; ++i)
+            PutPixel(out, row + (x + i) * channels, channels);
+        x += raw;
+    }
+}
+
+void WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+// Drawing helpers. Coordinates are in pixels, y downwards.
+
+// Rounded to the nearest byte; 255.5 still truncates to 255.
+uint8_t Byte(double value) {
+    return static_cast<uint8_t>(std::clamp(value, 0.0, 255.0) + 0.5);
+}
+
+// 1 inside a disc, 0 outside, with an edge one pixel wide.
+double Disc(double x, double y, double cx, double cy, double radius) {
+    const double distance = std::hypot(x - cx, y - cy);
+    return std::clamp(radius - distance + 0.5, 0.0, 1.0);
+}
+
+// 1 inside a diamond of that half-size, with a soft edge.
+double Diamond(double x, double y, double cx, double cy, double half) {
+    const double distance = std::abs(x - cx) + std::abs(y - cy);
+    return std::clamp(half - distance + 0.5, 0.0, 1.0);
+}
+
+void Blend(uint8_t* pixel, const double colour[3], double amount) {
+    for (int c = 0; c < 3; ++c)
+        pixel[c] = Byte(pixel[c] * (1.0 - amount) + colour[c] * amount);
+}
+
+// Red across, green up, blue falling along the diagonal.
+Picture Gradient(uint32_t size) {
+    Picture picture(size, size, 3);
+    for (uint32_t y = 0; y < size; ++y) {
+        for (uint32_t x = 0; x < size; ++x) {
+            uint8_t* p = picture.At(x, y);
+            const double u = x / double(size - 1), v = 1.0 - y / double(size - 1);
+            p[0] = Byte(255.0 * u);
+            p[1] = Byte(255.0 * v);
+            p[2] = Byte(255.0 * (1.0 - (u + v) / 2.0));
+        }
+    }
+    return picture;
+}
+
+// A faceted gem: a diamond with a lighter upper half and a highlight; the
+// alpha is the diamond's shape.
+Picture Gem(uint32_t size) {
+    Picture picture(size, size, 4);
+    const double centre = (size - 1) / 2.0, half = size * 0.45;
+    const double body[3] = {40, 110, 230}, light[3] = {150, 200, 255}, shine[3] = {255, 255, 255};
+    for (uint32_t y = 0; y < size; ++y) {
+        for (uint32_t x = 0; x < size; ++x) {
+            uint8_t* p = picture.At(x, y);
+            for (int c = 0; c < 3; ++c)
+                p[c] = Byte(body[c]);
+            if (y < centre) Blend(p, light, 0.6 * (centre - y) / centre);
+            Blend(p, shine, Disc(x, y, centre - half * 0.35, centre - half * 0.35, size * 0.08));
+            p[3] = Byte(255.0 * Diamond(x, y, centre, centre, half));
+        }
+    }
+    return picture;
+}
+
+// An opacity mask: a disc that fades out towards its rim, clear outside.
+Picture RoundMask(uint32_t size) {
+    Picture picture(size, size, 1);
+    const double centre = (size - 1) / 2.0, radius = size * 0.45;
+    for (uint32_t y = 0; y < size; ++y) {
+        for (uint32_t x = 0; x < size; ++x) {
+            const double distance = std::hypot(x - centre, y - centre) / radius;
+            const double fade = std::clamp((1.0 - distance) * 3.0, 0.0, 1.0);
+            *picture.At(x, y) = Byte(255.0 * fade);
+        }
+    }
+    return picture;
+}
+
+// A board backdrop: a vertical sky gradient, a checker of tiles and discs.
+Picture Backdrop(uint32_t width, uint32_t height) {
+    Picture picture(width, height, 3);
+    const double top[3] = {20, 30, 70}, bottom[3] = {70, 40, 90};
+    const double tile[3] = {230, 200, 120}, disc[3] = {240, 90, 60};
+    for (uint32_t y = 0; y < height; ++y) {
+        const double t = y / double(height - 1);
+        for (uint32_t x = 0; x < width; ++x) {
+            uint8_t* p = picture.At(x, y);
+            for (int c = 0; c < 3; ++c)
+                p[c] = Byte(top[c] * (1.0 - t) + bottom[c] * t);
+            if (((x / 32) + (y / 32)) % 2 == 0) Blend(p, tile, 0.15);
+            Blend(p, disc, Disc(x, y, width * 0.25, height * 0.3, height * 0.12));
+            Blend(p, tile, Disc(x, y, width * 0.7, height * 0.65, height * 0.18));
+        }
+    }
+    return picture;
+}
+
+// Grey rings, for a greyscale JPEG.
+Picture Rings(uint32_t size) {
+    Picture picture(size, size, 1);
+    const double centre = (size - 1) / 2.0;
+    for (uint32_t y = 0; y < size; ++y)
+        for (uint32_t x = 0; x < size; ++x)
+            *picture.At(x, y) = Byte(128.0 + 100.0 * std::cos(std::hypot(x - centre, y - centre) / 4.0));
+    return picture;
+}
+
+} // namespace
+
+void WriteTga(const fs::path& path, const Picture& picture, TgaOrigin origin, bool runLength) {
+    const uint32_t c = picture.channels;
+    if ((c != 1 && c != 3 && c != 4) || picture.width == 0 || picture.height == 0 || picture.width > 0xFFFF ||
+        picture.height > 0xFFFF)
+        throw std::runtime_error("no TGA for " + path.string());
+    const bool grey = c == 1;
+    std::vector<uint8_t> file;
+    file.push_back(0);                                           // identification length
+    file.push_back(0);                                           // no colour map
+    file.push_back(static_cast<uint8_t>((grey ? 3 : 2) | (runLength ? 8 : 0)));
+    Put16(file, 0);                                              // first colour map entry
+    Put16(file, 0);                                              // colour map length
+    file.push_back(0);                                           // colour map entry size
+    Put16(file, 0);                                              // x origin
+    Put16(file, 0);                                              // y origin
+    Put16(file, picture.width);
+    Put16(file, picture.height);
+    file.push_back(static_cast<uint8_t>(c * 8));
+    // Bits 0-3: alpha bits per pixel; bit 5: the first row is the top.
+    file.push_back(static_cast<uint8_t>((c == 4 ? 8 : 0) | (origin == TgaOrigin::TopLeft ? 0x20 : 0)));
+    for (uint32_t i = 0; i < picture.height; ++i) {
+        const uint32_t y = origin == TgaOrigin::TopLeft ? i : picture.height - 1 - i;
+        const uint8_t* row = picture.pixels.data() + std::size_t{y} * picture.width * c;
+        if (runLength) {
+            PutRunLengthRow(file, row, picture.width, c);
+        } else {
+            for (uint32_t x = 0; x < picture.width; ++x)
+                PutPixel(file, row + std::size_t{x} * c, c);
+        }
+    }
+    WriteFile(path, file);
+}
+
+void WriteJpeg(const fs::path& path, const Picture& picture, int quality) {
+    if (picture.channels != 1 && picture.channels != 3) throw std::runtime_error("no JPEG for " + path.string());
+    // libjpeg's default error exit reports and ends the program, which for a
+    // build step is the right end.
+    jpeg_compress_struct info{};
+    jpeg_error_mgr error{};
+    info.err = jpeg_std_error(&error);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = picture.width;
+    info.image_height = picture.height;
+    info.input_components = static_cast<int>(picture.channels);
+    info.in_color_space = picture.channels == 1 ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, quality, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    const std::size_t stride = std::size_t{picture.width} * picture.channels;
+    while (info.next_scanline < info.image_height) {
+        // libjpeg's row type is not const; it does not write through it.
+        auto* row = const_cast<JSAMPLE*>(picture.pixels.data() + info.next_scanline * stride);
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    const std::unique_ptr<unsigned char, decltype(&std::free)> owned(buffer, &std::free);
+    WriteFile(path, std::vector<uint8_t>(buffer, buffer + size));
+}
+
+int WriteSampleImages(const fs::path& pack) {
+    const fs::path folder = pack / "Textures";
+    fs::create_directories(folder);
+    WriteTga(folder / "gradient.tga", Gradient(128), TgaOrigin::BottomLeft, false);
+    WriteTga(folder / "gem.tga", Gem(64), TgaOrigin::TopLeft, true);
+    WriteTga(folder / "gem_mask.tga", RoundMask(64), TgaOrigin::BottomLeft, true);
+    WriteJpeg(folder / "backdrop.jpg", Backdrop(256, 128), 90);
+    WriteJpeg(folder / "rings.jpg", Rings(64), 90);
+    return 5;
+}
