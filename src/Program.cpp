@@ -119,11 +119,13 @@ int RunProgram(const std::string& commandLine) {
     cConfig::Instance()->SetProperty("short_name", kShortName);
     cConfig::Instance()->SetProperty("application_name", kTitle);
     cConfig::Instance()->Load();
-    cLog::Instance()->Init();
 
-    // A refused start saves nothing: no setting is bound yet, so a save here
-    // would empty the settings file of the instance that is running.
+    // A refused start touches none of the running instance's files: no setting
+    // is bound yet, so a save would empty its settings file, and opening the
+    // log would start its log anew. Until the log is open, entries go to the
+    // debugger line only.
     if (!cApplication::Instance()->Create(cApplication::CreateInfo{}, kTitle, kTitle)) return 1;
+    cLog::Instance()->Init();
 
     StartEngine();
     if (commandLine.find("-pack") != std::string::npos) {

@@ -103,7 +103,6 @@ constexpr uint32_t ShowWindow   = 0x0040;
 enum class ZOrder { Keep, Top, Topmost, NoTopmost };
 
 constexpr int kShowNormal = 1;
-constexpr int kUseDefault = static_cast<int>(0x80000000u);
 
 struct Message {
     WindowHandle window  = nullptr;

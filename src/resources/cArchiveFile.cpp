@@ -44,20 +44,6 @@ uint32_t cArchiveEntryStream::Write(const void* /*source*/, uint32_t /*count*/) 
 }
 
 uint32_t cArchiveEntryStream::Seek(int32_t offset, uint32_t origin) {
-    int64_t position = m_position;
-    switch (origin) {
-    case SeekBegin:
-        position = offset;
-        break;
-    case SeekCurrent:
-        position += offset;
-        break;
-    case SeekEnd:
-        position = int64_t{m_size} + offset;
-        break;
-    default:
-        break;
-    }
-    m_position = static_cast<uint32_t>(std::clamp<int64_t>(position, 0, m_size));
+    m_position = ClampedSeek(m_position, m_size, offset, origin);
     return m_position;
 }

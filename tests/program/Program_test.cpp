@@ -7,6 +7,7 @@
 #include "platform/headless/HeadlessControl.h"
 #include "support/HeadlessTest.h"
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -86,9 +87,17 @@ TEST_F(ProgramTest, TheCommandLineChoosesTheRoadAndTheExitStatus) {
 TEST_F(ProgramTest, ASecondInstanceEndsWithStatusOneAndNoWindow) {
     InstanceLock running;
     ASSERT_TRUE(running.Acquire("Zorvatine Relicsmy_project"));
+    const fs::path logFile = userFolder / "Brightfen Studio" / "amber_voyage" / "amber_voyage.txt";
+    fs::create_directories(logFile.parent_path());
+    std::FILE* log = std::fopen(logFile.c_str(), "w");
+    ASSERT_NE(log, nullptr);
+    std::fputs("the running instance's entries\n", log);
+    std::fclose(log);
+
     EXPECT_EQ(Run(""), 1);
     EXPECT_TRUE(headless::Windows().empty());
     EXPECT_FALSE(SettingsWritten());
+    EXPECT_EQ(fs::file_size(logFile), std::string("the running instance's entries\n").size());
 }
 
 TEST_F(ProgramTest, TheWindowIsTitledForTheGame) {

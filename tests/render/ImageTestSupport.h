@@ -1,8 +1,8 @@
 #pragma once
 #include "core/cMemoryStream.h"
 #include "render/texture/Image.h"
-#include <gtest/gtest.h>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -18,7 +18,7 @@ public:
     ~StderrCapture() {
         if (!m_done) (void)Text();
     }
-    StderrCapture(const StderrCapture&)            = delete;
+    StderrCapture(const StderrCapture&) = delete;
     StderrCapture& operator=(const StderrCapture&) = delete;
     std::string Text() {
         if (!m_done) m_text = ::testing::internal::GetCapturedStderr();
@@ -27,7 +27,7 @@ public:
     }
 
 private:
-    bool        m_done = false;
+    bool m_done = false;
     std::string m_text;
 };
 

@@ -55,9 +55,9 @@ TEST_F(ImageTest, FlipVerticalReversesRowsIntoTargetOrInPlace) {
 TEST_F(ImageTest, FillWritesTheColourAtEachDepth) {
     const struct {
         const char* why;
-        uint32_t    bits;
-        Color       colour;
-        Bytes       pixel;
+        uint32_t bits;
+        Color colour;
+        Bytes pixel;
     } cases[] = {
         {"24 bits, red", 24, {1.0f, 0.0f, 0.0f, 1.0f}, {255, 0, 0}},
         {"32 bits, truncated", 32, {0.5f, 0.25f, 1.0f, 0.5f}, {127, 63, 255, 127}},
@@ -89,10 +89,10 @@ TEST_F(ImageTest, FillIntoATargetGivesItTheSourceSizeAndDepth) {
 TEST_F(ImageTest, ConvertToBetweenDepths) {
     const struct {
         const char* why;
-        uint32_t    from;
-        Bytes       pixels; // two pixels
-        uint32_t    to;
-        Bytes       expected;
+        uint32_t from;
+        Bytes pixels; // two pixels
+        uint32_t to;
+        Bytes expected;
     } cases[] = {
         {"24 to 32 adds opaque alpha", 24, {1, 2, 3, 4, 5, 6}, 32, {1, 2, 3, 255, 4, 5, 6, 255}},
         {"32 to 24 drops alpha", 32, {1, 2, 3, 9, 4, 5, 6, 9}, 24, {1, 2, 3, 4, 5, 6}},
@@ -126,7 +126,7 @@ TEST_F(ImageTest, ConvertToTheSameDepthCopiesIntoATargetOnly) {
 TEST_F(ImageTest, MergeOpacityTakesTheAlphaByteOfEachOpacityDepth) {
     const struct {
         const char* why;
-        Image       opacity;
+        Image opacity;
     } cases[] = {
         {"8 bits: the byte", MakeImage(2, 1, 8, {10, 20})},
         {"24 bits: the blue", MakeImage(2, 1, 24, {1, 2, 10, 3, 4, 20})},
@@ -184,7 +184,7 @@ TEST_F(ImageTest, BoxFilterBuildsAMipChainOfOddSizes) {
     Image level = Numbered(5, 3);
     uint32_t width = 5, height = 3;
     while (width > 1 || height > 1) {
-        width  = width > 1 ? width / 2 : 1;
+        width = width > 1 ? width / 2 : 1;
         height = height > 1 ? height / 2 : 1;
         level.ResampleInPlace(width, height, Mode::Box2x2);
         EXPECT_EQ(level.GetWidth(), width);

@@ -11,9 +11,9 @@ using namespace image_test;
 namespace {
 
 struct EncodeOptions {
-    bool  progressive = false;
-    bool  jfif        = true;  // the APP0 segment
-    Bytes app1 = {};           // an APP1 segment body to write after it, when not empty
+    bool progressive = false;
+    bool jfif = true; // the APP0 segment
+    Bytes app1 = {};  // an APP1 segment body to write after it, when not empty
 };
 
 // A JPEG from libjpeg's own encoder: quality 100, no chroma subsampling. The
@@ -21,16 +21,16 @@ struct EncodeOptions {
 Bytes EncodeJpeg(uint32_t width, uint32_t height, int components, const Bytes& topFirst,
                  const EncodeOptions& options = {}) {
     jpeg_compress_struct info{};
-    jpeg_error_mgr       error{};
+    jpeg_error_mgr error{};
     info.err = jpeg_std_error(&error);
     jpeg_create_compress(&info);
     unsigned char* buffer = nullptr;
-    unsigned long  size   = 0;
+    unsigned long size = 0;
     jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width      = width;
-    info.image_height     = height;
+    info.image_width = width;
+    info.image_height = height;
     info.input_components = components;
-    info.in_color_space   = components == 1 ? JCS_GRAYSCALE : JCS_RGB;
+    info.in_color_space = components == 1 ? JCS_GRAYSCALE : JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 100, TRUE);
     for (int c = 0; c < info.num_components; ++c) {
@@ -41,7 +41,8 @@ Bytes EncodeJpeg(uint32_t width, uint32_t height, int components, const Bytes& t
     info.write_JFIF_header = options.jfif ? TRUE : FALSE;
     jpeg_start_compress(&info, TRUE);
     if (!options.app1.empty())
-        jpeg_write_marker(&info, JPEG_APP0 + 1, options.app1.data(), static_cast<unsigned>(options.app1.size()));
+        jpeg_write_marker(&info, JPEG_APP0 + 1, options.app1.data(),
+                          static_cast<unsigned>(options.app1.size()));
     const std::size_t stride = std::size_t{width} * static_cast<std::size_t>(components);
     while (info.next_scanline < height) {
         auto* row = const_cast<JSAMPLE*>(topFirst.data() + info.next_scanline * stride);
@@ -70,7 +71,7 @@ Bytes Noise(uint32_t count) {
     uint32_t state = 12345;
     for (auto& p : pixels) {
         state = state * 1103515245u + 12345u;
-        p     = static_cast<uint8_t>(state >> 24);
+        p = static_cast<uint8_t>(state >> 24);
     }
     return pixels;
 }
@@ -84,6 +85,7 @@ void ExpectPixelNear(const Image& image, uint32_t x, uint32_t y, const Bytes& ex
 // An 8 x 16 greyscale baseline JPEG laid out by hand: the top 8 x 8 block
 // grey 144, the bottom one grey 112. Quantisation 1 everywhere; every block
 // has only its DC coefficient, so the inverse DCT gives DC / 8 + 128 exactly.
+// clang-format off
 const Bytes kHandLaidJpeg = {
     0xFF, 0xD8,                                                // start of image
     0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0x00,          // APP0 JFIF
@@ -106,6 +108,7 @@ const Bytes kHandLaidJpeg = {
     0x20, 0x0B, 0xFD,
     0xFF, 0xD9, // end of image
 };
+// clang-format on
 
 class JpegCodecTest : public HeadlessTest {};
 
@@ -205,7 +208,7 @@ TEST_F(JpegCodecTest, FatalErrorsEndTheDecodingWithAnErrorEntry) {
     }
     const struct {
         const char* why;
-        Bytes       file;
+        Bytes file;
     } cases[] = {
         {"a scan naming a component the frame lacks", badScan},
         {"a frame without components", badFrame},

@@ -173,14 +173,14 @@ void WriteTga(const fs::path& path, const Picture& picture, TgaOrigin origin, bo
         throw std::runtime_error("no TGA for " + path.string());
     const bool grey = c == 1;
     std::vector<uint8_t> file;
-    file.push_back(0);                                           // identification length
-    file.push_back(0);                                           // no colour map
+    file.push_back(0); // identification length
+    file.push_back(0); // no colour map
     file.push_back(static_cast<uint8_t>((grey ? 3 : 2) | (runLength ? 8 : 0)));
-    Put16(file, 0);                                              // first colour map entry
-    Put16(file, 0);                                              // colour map length
-    file.push_back(0);                                           // colour map entry size
-    Put16(file, 0);                                              // x origin
-    Put16(file, 0);                                              // y origin
+    Put16(file, 0);    // first colour map entry
+    Put16(file, 0);    // colour map length
+    file.push_back(0); // colour map entry size
+    Put16(file, 0);    // x origin
+    Put16(file, 0);    // y origin
     Put16(file, picture.width);
     Put16(file, picture.height);
     file.push_back(static_cast<uint8_t>(c * 8));
@@ -200,7 +200,8 @@ void WriteTga(const fs::path& path, const Picture& picture, TgaOrigin origin, bo
 }
 
 void WriteJpeg(const fs::path& path, const Picture& picture, int quality) {
-    if (picture.channels != 1 && picture.channels != 3) throw std::runtime_error("no JPEG for " + path.string());
+    if (picture.channels != 1 && picture.channels != 3)
+        throw std::runtime_error("no JPEG for " + path.string());
     // libjpeg's default error exit reports and ends the program, which for a
     // build step is the right end.
     jpeg_compress_struct info{};

@@ -6,13 +6,16 @@
 // A picture to write: width x height pixels of 1 (grey or opacity), 3 (red,
 // green, blue) or 4 (and alpha) channels, the top row first.
 struct Picture {
-    uint32_t             width    = 0;
-    uint32_t             height   = 0;
-    uint32_t             channels = 3;
+    uint32_t width = 0;
+    uint32_t height = 0;
+    uint32_t channels = 3;
     std::vector<uint8_t> pixels;
 
-    Picture(uint32_t w, uint32_t h, uint32_t c) : width(w), height(h), channels(c), pixels(std::size_t{w} * h * c) {}
-    [[nodiscard]] uint8_t* At(uint32_t x, uint32_t y) { return pixels.data() + (std::size_t{y} * width + x) * channels; }
+    Picture(uint32_t w, uint32_t h, uint32_t c)
+        : width(w), height(h), channels(c), pixels(std::size_t{w} * h * c) {}
+    [[nodiscard]] uint8_t* At(uint32_t x, uint32_t y) {
+        return pixels.data() + (std::size_t{y} * width + x) * channels;
+    }
 };
 
 enum class TgaOrigin { BottomLeft, TopLeft };

@@ -51,8 +51,8 @@ const uint8_t* Image::GetRow(uint32_t row) const {
 }
 
 void Image::SetSize(uint32_t width, uint32_t height, uint32_t bitsPerPixel) {
-    m_width        = width;
-    m_height       = height;
+    m_width = width;
+    m_height = height;
     m_bitsPerPixel = bitsPerPixel;
     // 64-bit: a 65535 x 65535 x 32 header would overflow 32 bits.
     const std::size_t bytes = static_cast<std::size_t>(width) * height * bitsPerPixel / 8;
@@ -138,10 +138,17 @@ void Image::MergeOpacity(const Image& opacity, Image* target) {
     if (IsEmpty() || opacity.IsEmpty()) return;
     uint32_t alphaByte = 0;
     switch (opacity.m_bitsPerPixel) {
-    case 8: alphaByte = 0; break;
-    case 24: alphaByte = 2; break;
-    case 32: alphaByte = 3; break;
-    default: return;
+    case 8:
+        alphaByte = 0;
+        break;
+    case 24:
+        alphaByte = 2;
+        break;
+    case 32:
+        alphaByte = 3;
+        break;
+    default:
+        return;
     }
     // Taken before anything is written: opacity may be the target itself.
     Image alpha = opacity;

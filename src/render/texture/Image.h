@@ -18,21 +18,21 @@ class Image {
 public:
     // How Resample finds a target pixel's value.
     enum class ResampleMode : uint32_t {
-        Nearest  = 0,
+        Nearest = 0,
         Bilinear = 1, // 8-bit fractions
-        Bicubic  = 2, // cubic convolution, parameter -1, 7-bit fractions
-        Box2x2   = 3, // one target pixel per 2 x 2 source block: the mip-map filter
+        Bicubic = 2,  // cubic convolution, parameter -1, 7-bit fractions
+        Box2x2 = 3,   // one target pixel per 2 x 2 source block: the mip-map filter
     };
 
     Image() = default;
     // Decoded by the first codec of ImageCodecRegistry that takes the stream;
     // empty when none does.
     explicit Image(cStream& stream);
-    Image(const Image&)            = default;
+    Image(const Image&) = default;
     Image& operator=(const Image&) = default;
-    Image(Image&&) noexcept            = default;
+    Image(Image&&) noexcept = default;
     Image& operator=(Image&&) noexcept = default;
-    virtual ~Image()                   = default;
+    virtual ~Image() = default;
 
     [[nodiscard]] uint32_t GetWidth() const { return m_width; }
     [[nodiscard]] uint32_t GetHeight() const { return m_height; }
@@ -75,8 +75,8 @@ public:
 private:
     [[nodiscard]] std::size_t RowBytes() const;
 
-    uint32_t             m_width        = 0;
-    uint32_t             m_height       = 0;
-    uint32_t             m_bitsPerPixel = 0;
+    uint32_t m_width = 0;
+    uint32_t m_height = 0;
+    uint32_t m_bitsPerPixel = 0;
     std::vector<uint8_t> m_pixels;
 };

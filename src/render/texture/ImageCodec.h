@@ -6,10 +6,10 @@ class cStream;
 // One image file format. Codecs hold no state; the registry owns them.
 class ImageCodec {
 public:
-    ImageCodec()                             = default;
-    ImageCodec(const ImageCodec&)            = delete;
+    ImageCodec() = default;
+    ImageCodec(const ImageCodec&) = delete;
     ImageCodec& operator=(const ImageCodec&) = delete;
-    virtual ~ImageCodec()                    = default;
+    virtual ~ImageCodec() = default;
 
     // True when this codec took the data from the stream's position and
     // filled the image. On false the image is untouched; the stream's

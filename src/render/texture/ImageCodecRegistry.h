@@ -25,6 +25,6 @@ public:
     [[nodiscard]] bool Load(Image& image, cStream& stream) const;
 
 private:
-    std::map<std::string, ImageCodec*, std::less<>> m_byName;  // borrowed from m_codecs
-    std::vector<std::unique_ptr<ImageCodec>>        m_codecs;  // owned, registration order
+    std::map<std::string, ImageCodec*, std::less<>> m_byName; // borrowed from m_codecs
+    std::vector<std::unique_ptr<ImageCodec>> m_codecs;        // owned, registration order
 };

@@ -10,9 +10,9 @@ namespace {
 
 struct Source {
     const uint8_t* data;
-    uint32_t       width;
-    uint32_t       height;
-    uint32_t       bytes; // per pixel
+    uint32_t width;
+    uint32_t height;
+    uint32_t bytes; // per pixel
 
     [[nodiscard]] uint32_t At(int64_t x, int64_t y, uint32_t channel) const {
         const auto cx = static_cast<std::size_t>(std::clamp<int64_t>(x, 0, int64_t{width} - 1));
@@ -40,9 +40,9 @@ uint64_t FilterRow(uint32_t j, uint32_t target, uint32_t source, uint32_t fracti
 // around a position whose fraction is t / 128, in fixed point of 21 bits
 // (t^3 has exactly 21 fraction bits). They add up to 1 << 21.
 std::array<int64_t, 4> CubicWeights(int64_t t) {
-    const int64_t t2 = t * t * 128;   // t^2, 21 fraction bits
-    const int64_t t3 = t * t * t;     // t^3
-    const int64_t t1 = t * 16384;     // t
+    const int64_t t2 = t * t * 128; // t^2, 21 fraction bits
+    const int64_t t3 = t * t * t;   // t^3
+    const int64_t t1 = t * 16384;   // t
     constexpr int64_t kOne = int64_t{1} << 21;
     return {-t1 + 2 * t2 - t3, t3 - 2 * t2 + kOne, t1 + t2 - t3, t3 - t2};
 }
@@ -135,10 +135,18 @@ void Image::Resample(uint32_t width, uint32_t height, ResampleMode mode, Image& 
     if (!out.IsEmpty()) {
         const Source source{GetData(), m_width, m_height, GetBytesPerPixel()};
         switch (mode) {
-        case ResampleMode::Nearest: Nearest(source, out); break;
-        case ResampleMode::Bilinear: Bilinear(source, out); break;
-        case ResampleMode::Bicubic: Bicubic(source, out); break;
-        case ResampleMode::Box2x2: Box2x2(source, out); break;
+        case ResampleMode::Nearest:
+            Nearest(source, out);
+            break;
+        case ResampleMode::Bilinear:
+            Bilinear(source, out);
+            break;
+        case ResampleMode::Bicubic:
+            Bicubic(source, out);
+            break;
+        case ResampleMode::Box2x2:
+            Box2x2(source, out);
+            break;
         }
     }
     // Written last: the target may be this image.

@@ -13,8 +13,8 @@ constexpr uint8_t kSignature[4] = {0xFF, 0xD8, 0xFF, 0xE0}; // start of image, A
 
 struct JpegErrorManager {
     jpeg_error_mgr manager; // first: libjpeg's pointer to it is one to the record
-    std::jmp_buf   jump;
-    char           message[JMSG_LENGTH_MAX];
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
 };
 
 // libjpeg's error exit must not return: after a fatal error the decompressor
@@ -71,12 +71,12 @@ bool JpegCodec::Load(Image& image, cStream& stream) const {
     std::memset(&info, 0, sizeof info); // jpeg_destroy_decompress sees no pool before the creation
     JpegErrorManager error;
     std::memset(&error, 0, sizeof error);
-    info.err                     = jpeg_std_error(&error.manager);
-    error.manager.error_exit     = ExitOnError;
+    info.err = jpeg_std_error(&error.manager);
+    error.manager.error_exit = ExitOnError;
     error.manager.output_message = OutputMessage;
 
     Image decoded;
-    bool  decodedAll = false;
+    bool decodedAll = false;
     try {
         decodedAll = DecodeJpeg(info, error, stream, decoded);
     } catch (const std::bad_alloc&) {

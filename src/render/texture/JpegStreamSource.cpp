@@ -5,13 +5,13 @@
 namespace {
 
 constexpr uint32_t kBufferSize = 4096;
-constexpr JOCTET   kEndOfImage[2] = {0xFF, 0xD9};
+constexpr JOCTET kEndOfImage[2] = {0xFF, 0xD9};
 
 struct JpegStreamSource {
     jpeg_source_mgr manager; // first: libjpeg's pointer to it is one to the record
-    cStream*        stream;  // borrowed
-    JOCTET*         buffer;  // kBufferSize bytes from the permanent pool
-    boolean         startOfFile;
+    cStream* stream;         // borrowed
+    JOCTET* buffer;          // kBufferSize bytes from the permanent pool
+    boolean startOfFile;
 };
 
 JpegStreamSource& SourceOf(j_decompress_ptr info) {
@@ -28,11 +28,11 @@ boolean FillInputBuffer(j_decompress_ptr info) {
     if (count == 0) {
         source.buffer[0] = kEndOfImage[0];
         source.buffer[1] = kEndOfImage[1];
-        count            = 2;
+        count = 2;
     }
     source.manager.next_input_byte = source.buffer;
     source.manager.bytes_in_buffer = count;
-    source.startOfFile             = FALSE;
+    source.startOfFile = FALSE;
     return TRUE;
 }
 
@@ -61,13 +61,13 @@ void InstallJpegStreamSource(jpeg_decompress_struct& info, cStream& stream) {
             (*info.mem->alloc_small)(common, JPOOL_PERMANENT, kBufferSize * sizeof(JOCTET)));
         info.src = &source->manager;
     }
-    JpegStreamSource& source       = SourceOf(&info);
-    source.manager.init_source       = InitSource;
+    JpegStreamSource& source = SourceOf(&info);
+    source.manager.init_source = InitSource;
     source.manager.fill_input_buffer = FillInputBuffer;
-    source.manager.skip_input_data   = SkipInputData;
+    source.manager.skip_input_data = SkipInputData;
     source.manager.resync_to_restart = jpeg_resync_to_restart;
-    source.manager.term_source       = TermSource;
-    source.manager.bytes_in_buffer   = 0;
-    source.manager.next_input_byte   = nullptr;
-    source.stream                    = &stream;
+    source.manager.term_source = TermSource;
+    source.manager.bytes_in_buffer = 0;
+    source.manager.next_input_byte = nullptr;
+    source.stream = &stream;
 }

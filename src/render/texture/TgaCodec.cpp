@@ -7,10 +7,10 @@
 
 namespace {
 
-constexpr uint32_t kHeaderSize   = 18;
-constexpr uint8_t  kRunLength    = 0x08; // image type bit
-constexpr uint8_t  kTopLeft      = 0x20; // descriptor bit
-constexpr uint8_t  kRepeatPacket = 0x80;
+constexpr uint32_t kHeaderSize = 18;
+constexpr uint8_t kRunLength = 0x08; // image type bit
+constexpr uint8_t kTopLeft = 0x20;   // descriptor bit
+constexpr uint8_t kRepeatPacket = 0x80;
 
 uint32_t U16At(const uint8_t* bytes) {
     return static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8;
@@ -25,7 +25,8 @@ bool DecodeRunLength(const std::vector<uint8_t>& in, std::size_t pixelBytes, std
     while (made < size) {
         if (read >= in.size()) return false;
         const uint8_t packet = in[read++];
-        const std::size_t bytes = std::min((static_cast<std::size_t>(packet & 0x7F) + 1) * pixelBytes, size - made);
+        const std::size_t bytes =
+            std::min((static_cast<std::size_t>(packet & 0x7F) + 1) * pixelBytes, size - made);
         if ((packet & kRepeatPacket) != 0) {
             if (in.size() - read < pixelBytes) return false;
             for (std::size_t at = 0; at < bytes; at += pixelBytes)
@@ -91,14 +92,14 @@ bool TgaCodec::Load(Image& image, cStream& stream) const {
         LOG_ERROR("TGA image: the header is shorter than %u bytes", kHeaderSize);
         return false;
     }
-    const uint32_t idLength     = header[0];
-    const uint8_t  imageType    = header[2];
-    const uint32_t mapLength    = U16At(header + 5);
+    const uint32_t idLength = header[0];
+    const uint8_t imageType = header[2];
+    const uint32_t mapLength = U16At(header + 5);
     const uint32_t mapEntryBits = header[7];
-    const uint32_t width        = U16At(header + 12);
-    const uint32_t height       = U16At(header + 14);
-    const uint32_t depth        = header[16];
-    const uint8_t  descriptor   = header[17];
+    const uint32_t width = U16At(header + 12);
+    const uint32_t height = U16At(header + 14);
+    const uint32_t depth = header[16];
+    const uint8_t descriptor = header[17];
 
     if (depth != 8 && depth != 16 && depth != 24 && depth != 32) {
         LOG_ERROR("TGA image: pixel depth %u is not supported", depth);
@@ -120,7 +121,7 @@ bool TgaCodec::Load(Image& image, cStream& stream) const {
     const std::size_t dataSize = remaining - skip;
 
     const std::size_t pixelBytes = depth / 8;
-    const std::size_t pixels     = static_cast<std::size_t>(width) * height;
+    const std::size_t pixels = static_cast<std::size_t>(width) * height;
     std::vector<uint8_t> filePixels;
     if ((imageType & kRunLength) != 0) {
         if (pixels * pixelBytes > MostRunLengthOutput(dataSize, pixelBytes)) {
@@ -172,7 +173,7 @@ bool TgaCodec::Save(const Image& image, cStream& stream) const {
         LOG_ERROR("TGA image: a %u-bit image cannot be written", depth);
         return false;
     }
-    const uint32_t width  = image.GetWidth();
+    const uint32_t width = image.GetWidth();
     const uint32_t height = image.GetHeight();
     if (width > 0xFFFF || height > 0xFFFF) {
         LOG_ERROR("TGA image: %u x %u pixels do not fit the header", width, height);
@@ -180,11 +181,11 @@ bool TgaCodec::Save(const Image& image, cStream& stream) const {
     }
     const bool mapped = depth == 8;
     std::vector<uint8_t> file(kHeaderSize, 0);
-    file[1]  = mapped ? 1 : 0;
-    file[2]  = mapped ? 1 : 2;
-    file[5]  = 0;
-    file[6]  = mapped ? 1 : 0; // 256 entries
-    file[7]  = mapped ? 24 : 0;
+    file[1] = mapped ? 1 : 0;
+    file[2] = mapped ? 1 : 2;
+    file[5] = 0;
+    file[6] = mapped ? 1 : 0; // 256 entries
+    file[7] = mapped ? 24 : 0;
     file[12] = static_cast<uint8_t>(width & 0xFF);
     file[13] = static_cast<uint8_t>(width >> 8);
     file[14] = static_cast<uint8_t>(height & 0xFF);
