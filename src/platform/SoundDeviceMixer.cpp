@@ -83,6 +83,7 @@ HResult MixedSoundBuffer::GetCaps(SoundBufferCaps& caps) {
 
 HResult MixedSoundBuffer::GetCurrentPosition(uint32_t* playCursor, uint32_t* writeCursor) {
     const std::lock_guard<std::recursive_mutex> lock(m_mixer->Mutex());
+    ++m_positionReads;
     const uint32_t cursor = IsPrimary() ? 0 : PlayCursor();
     if (playCursor != nullptr) *playCursor = cursor;
     if (writeCursor != nullptr) *writeCursor = cursor;
@@ -147,6 +148,7 @@ HResult MixedSoundBuffer::Unlock(void* part1, uint32_t /*bytes1*/, void* part2, 
     const bool matches = part1 == m_lockedPart1 && (part2 == nullptr || part2 == m_lockedPart2);
     m_locked = false;
     m_lockedPart1 = m_lockedPart2 = nullptr;
+    ++m_unlocks;
     m_mixer->Mutex().unlock(); // the hold Lock took
     return matches ? ds::Ok : dserr::InvalidParam;
 }

@@ -65,14 +65,17 @@ public:
     HResult Unlock(void* part1, uint32_t bytes1, void* part2, uint32_t bytes2) override;
 
     [[nodiscard]] bool IsPrimary() const { return (m_flags & dsbcaps::PrimaryBuffer) != 0; }
-    // The ring as it is; call with the mixer's lock held.
-    [[nodiscard]] const std::vector<uint8_t>& Data() const { return m_data; }
+    // For the headless backend's records; call with the mixer's lock held.
+    // How many regions were given back with Unlock, how often the cursors
+    // were asked for, and the play cursor without counting that.
+    [[nodiscard]] uint32_t UnlockCount() const { return m_unlocks; }
+    [[nodiscard]] uint32_t PositionReads() const { return m_positionReads; }
+    [[nodiscard]] uint32_t PlayCursor() const;
 
 private:
     friend class SoundMixer;
     // Adds this buffer's frames to sum (two floats a frame); mixer lock held.
     void MixInto(float* sum, uint32_t frames);
-    [[nodiscard]] uint32_t PlayCursor() const;
     [[nodiscard]] uint32_t FrameCount() const { return static_cast<uint32_t>(m_data.size()) / m_format.blockAlign; }
 
     std::shared_ptr<SoundMixer> m_mixer;
@@ -88,6 +91,8 @@ private:
     bool m_locked = false;
     void* m_lockedPart1 = nullptr;
     void* m_lockedPart2 = nullptr;
+    uint32_t m_unlocks = 0;
+    uint32_t m_positionReads = 0;
 };
 
 // DirectSound over a mixer: cooperative level and buffer creation.

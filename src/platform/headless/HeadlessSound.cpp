@@ -100,7 +100,9 @@ std::vector<SoundBufferRecord> SoundBuffers() {
         record.playing = (status & dsbstatus::Playing) != 0;
         record.looping = (status & dsbstatus::Looping) != 0;
         buffer->GetVolume(record.volume); // stays at the maximum without the volume control
-        buffer->GetCurrentPosition(&record.playCursor, nullptr);
+        record.playCursor = buffer->PlayCursor();
+        record.writes = buffer->UnlockCount();
+        record.positionReads = buffer->PositionReads();
         records.push_back(record);
     }
     return records;

@@ -26,6 +26,8 @@ struct SoundBufferRecord {
     bool looping = false;
     int32_t volume = kVolumeMax;
     uint32_t playCursor = 0;
+    uint32_t writes = 0;        // regions locked and given back since the buffer was made
+    uint32_t positionReads = 0; // GetCurrentPosition calls since the buffer was made
 };
 // The secondary buffers of the device made last that still exist, in the
 // order they were created.

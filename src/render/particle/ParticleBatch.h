@@ -1,0 +1,53 @@
+#pragma once
+#include "core/Color.h"
+#include "core/Matrix4.h"
+#include "core/Vector3.h"
+#include "platform/GpuTypes.h"
+#include <cstdint>
+#include <vector>
+
+// 0xAARRGGBB; each channel 0 at or below 0, 255 at or above 1, rounded between.
+[[nodiscard]] uint32_t PackColor(const Color& color);
+
+struct ParticleSprite {
+    bool dead = true;
+    float depth = 0.0f;
+    Vector3 position;
+    float size = 0.0f;     // half the quad's width
+    float rotation = 0.0f; // radians about the view axis
+    Color color;
+};
+
+// The sprites of one particle system, drawn as one mesh of camera-facing
+// quads: four vertices and six indices per sprite.
+class ParticleBatch {
+public:
+    explicit ParticleBatch(uint32_t capacity);
+    // The source's free stack and depth-sort flag; its sprites only when copySprites.
+    ParticleBatch(const ParticleBatch& source, bool copySprites);
+    ParticleBatch& operator=(const ParticleBatch&) = delete;
+    virtual ~ParticleBatch();
+
+    // Takes the free slot on top of the stack. The caller keeps to the
+    // capacity (HasFreeSlot).
+    uint32_t AddSprite(const Vector3& position, float size, const Color& color);
+    void RemoveSprite(uint32_t index);
+    [[nodiscard]] ParticleSprite& GetSprite(uint32_t index) { return m_sprites[index]; }
+    [[nodiscard]] bool HasFreeSlot() const { return !m_free.empty(); }
+    [[nodiscard]] uint32_t GetCapacity() const { return m_capacity; }
+
+    [[nodiscard]] bool GetDepthSort() const { return m_depthSort; }
+    void SetDepthSort(bool on) { m_depthSort = on; }
+
+    // The quads of the alive sprites, into 4 x capacity vertices: facing a
+    // camera at cameraPosition with that view matrix, farthest first when
+    // depth sorting is on. Returns how many sprites were written.
+    uint32_t BuildQuads(const Vector3& cameraPosition, const Matrix4& view, platform::gpu::Vertex* out);
+
+private:
+    std::vector<uint32_t> m_free; // top at the back
+    uint32_t m_capacity;
+    std::vector<ParticleSprite> m_sprites;
+    std::vector<ParticleSprite*> m_drawList;
+    bool m_depthSort = true;
+};
