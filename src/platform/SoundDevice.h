@@ -21,7 +21,9 @@ constexpr HResult Ok = 0;
 
 namespace dserr {
 // Facility 0x878, the DirectSound facility.
-[[nodiscard]] constexpr HResult Make(uint32_t code) { return static_cast<HResult>(0x88780000u | code); }
+[[nodiscard]] constexpr HResult Make(uint32_t code) {
+    return static_cast<HResult>(0x88780000u | code);
+}
 
 constexpr HResult Generic = static_cast<HResult>(0x80004005u);      // E_FAIL
 constexpr HResult InvalidParam = static_cast<HResult>(0x80070057u); // E_INVALIDARG
@@ -36,7 +38,9 @@ constexpr HResult NoDriver = Make(120);
 constexpr HResult BufferLost = Make(150);
 } // namespace dserr
 
-[[nodiscard]] constexpr bool SoundFailed(HResult result) { return result < 0; }
+[[nodiscard]] constexpr bool SoundFailed(HResult result) {
+    return result < 0;
+}
 
 // Cooperative levels.
 namespace dsscl {
@@ -102,8 +106,8 @@ constexpr WaveFormat kOutputFormat{};
 
 struct SoundBufferDesc {
     uint32_t flags = 0;
-    uint32_t bufferBytes = 0;             // 0 for the primary buffer
-    const WaveFormat* format = nullptr;   // null for the primary buffer
+    uint32_t bufferBytes = 0;           // 0 for the primary buffer
+    const WaveFormat* format = nullptr; // null for the primary buffer
 };
 
 struct SoundBufferCaps {

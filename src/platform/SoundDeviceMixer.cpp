@@ -16,8 +16,8 @@ constexpr uint64_t kOne = uint64_t{1} << 16; // one frame in fixed point
 bool IsPlayableFormat(const WaveFormat& format) {
     return format.formatTag == kWaveFormatPcm && (format.channels == 1 || format.channels == 2) &&
            (format.bitsPerSample == 8 || format.bitsPerSample == 16) &&
-           format.blockAlign == format.channels * format.bitsPerSample / 8 && format.samplesPerSec >= kRateMin &&
-           format.samplesPerSec <= kRateMax;
+           format.blockAlign == format.channels * format.bitsPerSample / 8 &&
+           format.samplesPerSec >= kRateMin && format.samplesPerSec <= kRateMax;
 }
 
 float Sample(const uint8_t* at, uint16_t bits) {
@@ -225,7 +225,8 @@ HResult MixedDirectSound::SetCooperativeLevel(WindowHandle window, uint32_t leve
     return ds::Ok;
 }
 
-HResult MixedDirectSound::CreateSoundBuffer(const SoundBufferDesc& desc, std::shared_ptr<ISoundBuffer>& buffer) {
+HResult MixedDirectSound::CreateSoundBuffer(const SoundBufferDesc& desc,
+                                            std::shared_ptr<ISoundBuffer>& buffer) {
     buffer.reset();
     if ((desc.flags & dsbcaps::PrimaryBuffer) != 0) {
         if (desc.bufferBytes != 0 || desc.format != nullptr) return dserr::InvalidParam;

@@ -45,7 +45,8 @@ private:
 
 class MixedSoundBuffer final : public ISoundBuffer {
 public:
-    MixedSoundBuffer(std::shared_ptr<SoundMixer> mixer, uint32_t flags, uint32_t bytes, const WaveFormat& format);
+    MixedSoundBuffer(std::shared_ptr<SoundMixer> mixer, uint32_t flags, uint32_t bytes,
+                     const WaveFormat& format);
     ~MixedSoundBuffer() override;
     MixedSoundBuffer(const MixedSoundBuffer&) = delete;
     MixedSoundBuffer& operator=(const MixedSoundBuffer&) = delete;
@@ -55,8 +56,8 @@ public:
     HResult GetFormat(WaveFormat& format) override;
     HResult GetStatus(uint32_t& status) override;
     HResult GetVolume(int32_t& volume) override;
-    HResult Lock(uint32_t offset, uint32_t bytes, void** part1, uint32_t* bytes1, void** part2, uint32_t* bytes2,
-                 uint32_t flags) override;
+    HResult Lock(uint32_t offset, uint32_t bytes, void** part1, uint32_t* bytes1, void** part2,
+                 uint32_t* bytes2, uint32_t flags) override;
     HResult Play(uint32_t flags) override;
     HResult SetCurrentPosition(uint32_t offset) override;
     HResult SetFormat(const WaveFormat& format) override;
@@ -76,7 +77,9 @@ private:
     friend class SoundMixer;
     // Adds this buffer's frames to sum (two floats a frame); mixer lock held.
     void MixInto(float* sum, uint32_t frames);
-    [[nodiscard]] uint32_t FrameCount() const { return static_cast<uint32_t>(m_data.size()) / m_format.blockAlign; }
+    [[nodiscard]] uint32_t FrameCount() const {
+        return static_cast<uint32_t>(m_data.size()) / m_format.blockAlign;
+    }
 
     std::shared_ptr<SoundMixer> m_mixer;
     const uint32_t m_flags;

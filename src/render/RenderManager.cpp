@@ -3,6 +3,9 @@
 #include "platform/Window.h"
 #include "render/VideoSettings.h"
 #include "render/device/RenderSystem_D3D7.h"
+#include "render/particle/ParticleResource.h"
+#include "render/shader/ShaderResource.h"
+#include "render/texture/TextureResource.h"
 #include "resources/cResourceManager.h"
 #include <algorithm>
 
@@ -49,11 +52,9 @@ void ReadDesktop() {
 // gives plain data resources.
 void RegisterResourceTypes() {
     cResourceManager& resources = *cResourceManager::Instance();
-    resources.RegisterType("texture", nullptr);
-    resources.RegisterType("shader", nullptr);
-    resources.RegisterType("model", nullptr);
-    resources.RegisterType("particle", nullptr);
-    resources.RegisterType("particles", nullptr);
+    RegisterTextureType(resources); // with its extensions "tga" and "jpg"
+    resources.RegisterType("shader", &ShaderResource::Create);
+    RegisterModelAndParticleTypes(); // "model" ("mlf"), "particle" ("psf"), "particles"
 }
 
 } // namespace

@@ -39,8 +39,8 @@ cDirectSound::cDirectSound(platform::WindowHandle window) {
         m_pool.push_back(buffer.get());
     }
     if (SoundFailed(failure)) {
-        LOG_ERROR("Only %u of %u sound buffers could be created (0x%08x)", static_cast<unsigned>(m_buffers.size()),
-                  kBufferCount, static_cast<uint32_t>(failure));
+        LOG_ERROR("Only %u of %u sound buffers could be created (0x%08x)",
+                  static_cast<unsigned>(m_buffers.size()), kBufferCount, static_cast<uint32_t>(failure));
     }
 }
 

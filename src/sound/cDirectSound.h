@@ -45,8 +45,8 @@ private:
     std::unique_ptr<platform::IDirectSound> m_sound;
     std::shared_ptr<platform::ISoundBuffer> m_primary;
     std::vector<std::shared_ptr<platform::ISoundBuffer>> m_buffers; // creation order
-    uint32_t m_index = 0;                                            // the pool entry taken last
-    std::vector<platform::ISoundBuffer*> m_pool;                     // null where a buffer is in use
+    uint32_t m_index = 0;                                           // the pool entry taken last
+    std::vector<platform::ISoundBuffer*> m_pool;                    // null where a buffer is in use
     DelegatePtr<cDirectSound*> m_body;
     platform::RecursiveLock m_lock;
     std::atomic<bool> m_quit{false};

@@ -1,11 +1,11 @@
 #include "sound/cOggDecoder.h"
 #include "core/cStream.h"
-#include <vorbis/vorbisfile.h>
 #include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <limits>
 #include <thread>
+#include <vorbis/vorbisfile.h>
 
 namespace {
 
@@ -19,10 +19,17 @@ int SeekCallback(void* source, ogg_int64_t offset, int whence) {
     auto* stream = static_cast<cStream*>(source);
     uint32_t origin = cStream::SeekBegin;
     switch (whence) {
-    case SEEK_SET: origin = cStream::SeekBegin; break;
-    case SEEK_CUR: origin = cStream::SeekCurrent; break;
-    case SEEK_END: origin = cStream::SeekEnd; break;
-    default: return -1;
+    case SEEK_SET:
+        origin = cStream::SeekBegin;
+        break;
+    case SEEK_CUR:
+        origin = cStream::SeekCurrent;
+        break;
+    case SEEK_END:
+        origin = cStream::SeekEnd;
+        break;
+    default:
+        return -1;
     }
     if (offset < INT32_MIN || offset > INT32_MAX) return -1;
     stream->Seek(static_cast<int32_t>(offset), origin);

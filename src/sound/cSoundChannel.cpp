@@ -120,7 +120,9 @@ void cSoundChannel::Update(float dt) {
     m_fadeTimer -= dt;
     switch (GetState()) {
     case Created:
-    case Playing: Refill(); break;
+    case Playing:
+        Refill();
+        break;
     case FadingIn:
         if (m_fadeTimer <= 0.0f) {
             m_state.store(Playing);
@@ -139,7 +141,8 @@ void cSoundChannel::Update(float dt) {
         ApplyVolume(m_fadeTimer * m_volume.load() / kFadeSeconds);
         Refill();
         break;
-    case Finished: break;
+    case Finished:
+        break;
     }
 }
 

@@ -81,8 +81,8 @@ private:
     std::atomic<float> m_volume{1.0f}; // set by the main thread, read by fades on the worker
     float m_fadeTimer = 0.0f;
     uint32_t m_bufferSize = 0;
-    uint32_t m_bytesAhead = 0;    // decoded into the ring and not yet played
-    uint32_t m_writePosition = 0; // where the next refill starts
-    uint32_t m_bytesPlayed = 0;   // since the ring was last filled whole
+    uint32_t m_bytesAhead = 0;       // decoded into the ring and not yet played
+    uint32_t m_writePosition = 0;    // where the next refill starts
+    uint32_t m_bytesPlayed = 0;      // since the ring was last filled whole
     cResource* m_resource = nullptr; // a reference held, see KeepResource
 };

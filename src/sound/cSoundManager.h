@@ -52,6 +52,6 @@ public:
     void Update();
 
 private:
-    std::vector<std::unique_ptr<cSoundHandle>> m_handles;   // in the order they were made
+    std::vector<std::unique_ptr<cSoundHandle>> m_handles;        // in the order they were made
     std::map<const cSoundHandle*, const cSoundDecoder*> m_index; // the sound of each playback
 };

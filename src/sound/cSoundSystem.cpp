@@ -5,7 +5,6 @@
 #include "resources/cResourceManager.h"
 #include "sound/cSoundResource.h"
 #include <algorithm>
-#include <cmath>
 
 namespace {
 

@@ -16,18 +16,23 @@ done
 "$GAME" > game.out 2>&1 &
 game=$!
 window=$(wait_for_window "$game")
-sleep 1 # a few frames
-
-geometry=$(xwininfo -id "$window")
-x=$(awk '/Absolute upper-left X/ {print $4}' <<< "$geometry")
-y=$(awk '/Absolute upper-left Y/ {print $4}' <<< "$geometry")
-w=$(awk '/Width:/ {print $2}' <<< "$geometry")
-h=$(awk '/Height:/ {print $2}' <<< "$geometry")
-import -window root screenshot.png || fail "no screenshot"
 
 # red,green,blue of the screenshot's pixel at x,y.
 pixel() { convert screenshot.png -format '%[fx:int(255*r+0.5)],%[fx:int(255*g+0.5)],%[fx:int(255*b+0.5)]' \
             -crop "1x1+$1+$2" +repage info:; }
+
+# The first frames may take a while on a loaded machine: wait until the
+# window's middle shows a frame, then look at the whole of it.
+for _ in $(seq 1 40); do
+  geometry=$(xwininfo -id "$window")
+  x=$(awk '/Absolute upper-left X/ {print $4}' <<< "$geometry")
+  y=$(awk '/Absolute upper-left Y/ {print $4}' <<< "$geometry")
+  w=$(awk '/Width:/ {print $2}' <<< "$geometry")
+  h=$(awk '/Height:/ {print $2}' <<< "$geometry")
+  import -window root screenshot.png || fail "no screenshot"
+  [[ $(pixel $((x + w / 2)) $((y + h / 2))) == "0,0,0" ]] && break
+  sleep 0.25
+done
 
 for point in "$((x + 2)) $((y + 2))" "$((x + w / 2)) $((y + h / 2))" "$((x + w - 3)) $((y + h - 3))"; do
   # shellcheck disable=SC2086

@@ -209,7 +209,8 @@ TEST_F(SoundDeviceTest, MonoAndSlowerBuffersPlayAtTheirOwnRate) {
     std::memcpy(part, frames, sizeof frames);
     buffer->Unlock(part, bytes, nullptr, 0);
     buffer->Play(0);
-    EXPECT_EQ(headless::PullSound(5), (std::vector<int16_t>{100, 100, 100, 100, -100, -100, -100, -100, 0, 0}));
+    EXPECT_EQ(headless::PullSound(5),
+              (std::vector<int16_t>{100, 100, 100, 100, -100, -100, -100, -100, 0, 0}));
 }
 
 TEST_F(SoundDeviceTest, FailuresTheTestAsksForComeBackOnce) {

@@ -27,7 +27,7 @@ TEST_F(CheckResultTest, AFailureIsAnErrorEntryWithTheExpressionAndTheCodesText) 
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        LogCapture log;
+        StderrCapture log;
         CheckResult(c.result, "m_device->Flip()", "a\\b", 12);
         const std::string text = log.Text();
         if (c.expected == nullptr)

@@ -1,4 +1,5 @@
 #pragma once
+#include "support/StderrCapture.h"
 #include "core/cMemoryStream.h"
 #include "render/texture/Image.h"
 #include <cstdint>
@@ -11,25 +12,6 @@ namespace image_test {
 
 using Bytes = std::vector<uint8_t>;
 
-// The debugger output (stderr), where log entries go, while it lives.
-class StderrCapture {
-public:
-    StderrCapture() { ::testing::internal::CaptureStderr(); }
-    ~StderrCapture() {
-        if (!m_done) (void)Text();
-    }
-    StderrCapture(const StderrCapture&) = delete;
-    StderrCapture& operator=(const StderrCapture&) = delete;
-    std::string Text() {
-        if (!m_done) m_text = ::testing::internal::GetCapturedStderr();
-        m_done = true;
-        return m_text;
-    }
-
-private:
-    bool m_done = false;
-    std::string m_text;
-};
 
 inline cMemoryStream StreamOf(const Bytes& bytes) {
     cMemoryStream stream;

@@ -1,9 +1,11 @@
 #pragma once
 #include "RenderTestSupport.h"
 #include "core/cConfig.h"
+#include "platform/System.h"
 #include "platform/headless/HeadlessInput.h"
 #include "platform/headless/HeadlessSound.h"
 #include "render/RenderManager.h"
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -126,9 +128,9 @@ inline ScreenPoint Project(const gpu::DeviceState& state, double x, double y, do
     }
     const double ndcX = point[0] / point[3], ndcY = point[1] / point[3], ndcZ = point[2] / point[3];
     const gpu::Viewport& viewport = state.viewport;
-    return {viewport.x + (ndcX + 1.0) * 0.5 * viewport.width, viewport.y + (1.0 - ndcY) * 0.5 * viewport.height,
-            static_cast<double>(viewport.minZ) +
-                ndcZ * static_cast<double>(viewport.maxZ - viewport.minZ)};
+    return {viewport.x + (ndcX + 1.0) * 0.5 * viewport.width,
+            viewport.y + (1.0 - ndcY) * 0.5 * viewport.height,
+            static_cast<double>(viewport.minZ) + ndcZ * static_cast<double>(viewport.maxZ - viewport.minZ)};
 }
 
 } // namespace render_test

@@ -192,7 +192,7 @@ TEST_F(RenderDevice, ChoosesTheDisplayModeFromTheDesktopTheModesAndTheSettings) 
 TEST_F(RenderDevice, AModeWithoutAnExactMatchIsAWarningNotAHang) {
     Video().xSize = 1000;
     Video().ySize = 700;
-    LogCapture log;
+    StderrCapture log;
     MakeSystem();
     EXPECT_NE(
         log.Text().find("Warning: RenderSystem_D3D7: no display mode of 1000x700, 32 bits: taking 1024x768"),
@@ -289,7 +289,7 @@ TEST_F(RenderDevice, NoUsableDeviceIsFatal) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         headless::SetGpuDrivers(c.drivers);
-        LogCapture log;
+        StderrCapture log;
         EXPECT_THROW(MakeSystem(), std::runtime_error);
         EXPECT_NE(log.Text().find(
                       "PROGRAM ABORTING! RenderSystem_D3D7: Failed to find any compatible m_d3d devices"),
@@ -315,7 +315,7 @@ TEST_F(RenderDevice, AFailedStepOfTheCreationIsFatalWithItsMessage) {
         headless::ResetGpu();
         // Skip the calls the device list makes: fail from the creation on.
         headless::FailGpuCall(c.call, gpu::dderr::Generic, -1);
-        LogCapture log;
+        StderrCapture log;
         EXPECT_THROW(MakeSystem(), std::runtime_error);
         EXPECT_NE(log.Text().find(std::string("PROGRAM ABORTING! ") + c.message), std::string::npos);
         GetDeviceValues() = DeviceValues{};
@@ -365,7 +365,7 @@ TEST_F(RenderDevice, TheDepthBufferMatchesTheBackBufferOrFallsBackToSixteenBits)
 }
 
 TEST_F(RenderDevice, LogsTheCapabilitiesAtConstructionOnly) {
-    LogCapture construction;
+    StderrCapture construction;
     RenderSystem_D3D7& system = MakeSystem();
     const std::string made = construction.Text();
     EXPECT_NE(
@@ -374,7 +374,7 @@ TEST_F(RenderDevice, LogsTheCapabilitiesAtConstructionOnly) {
         std::string::npos)
         << made;
 
-    LogCapture reset;
+    StderrCapture reset;
     system.CheckDisplayMode();
     system.Reset(3);
     EXPECT_EQ(reset.Text().find("Capabilities"), std::string::npos);
@@ -528,7 +528,7 @@ TEST_F(RenderDevice, AListenerThatKeepsItsSurfaceThroughAResetIsFatal) {
     }
     SurfaceHolder stubborn(false);
     system.CheckDisplayMode();
-    LogCapture log;
+    StderrCapture log;
     EXPECT_THROW(system.Reset(3), std::runtime_error);
     EXPECT_NE(log.Text().find("PROGRAM ABORTING! RenderSystem_D3D7: DirectDraw object is still referenced"),
               std::string::npos);

@@ -167,7 +167,7 @@ TEST_F(RenderFrame, ClearUsesTheClearFlagsAndColourThenBeginsTheScene) {
 
 TEST_F(RenderFrame, AFailedClearIsReportedAndTheSceneBegins) {
     headless::FailGpuCall("Clear", dderr::InvalidParams);
-    LogCapture log;
+    StderrCapture log;
     EXPECT_EQ(system->Clear(), Ok);
     const std::string text = log.Text();
     EXPECT_NE(text.find(".\\source\\render\\RenderSystem_D3D7("), std::string::npos);
@@ -219,7 +219,7 @@ TEST_F(DrawCalls, ListsTakeThreeIndicesAPrimitiveAndStripsTwoMore) {
 
 TEST_F(DrawCalls, ARangeOutsideTheBuffersIsRefusedWithAnError) {
     const size_t before = headless::GpuDraws().size();
-    LogCapture log;
+    StderrCapture log;
     system->DrawIndexed(0, 0, 3, 4, 0, 1); // vertices 3 to 7 of 6
     system->DrawIndexed(0, 0, 0, 4, 3, 2); // indices 3 to 9 of 8
     GetDeviceValues().indexBuffer = nullptr;
@@ -377,7 +377,7 @@ TEST_F(RenderFrame, TheDefaultStatesCoverTheDevicesStagesOnly) {
 
 TEST_F(RenderFrame, AFailedSetterIsReportedWithItsExpressionAndDrawingGoesOn) {
     headless::FailGpuCall("SetRenderState", dderr::InvalidParams, 2);
-    LogCapture log;
+    StderrCapture log;
     system->EnableZ(true);
     const Color black{0, 0, 0, 1};
     system->SetAmbient(&black); // its failure is not reported

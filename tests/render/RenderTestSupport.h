@@ -1,4 +1,5 @@
 #pragma once
+#include "support/StderrCapture.h"
 #include "FakeBuffers.h"
 #include "app/cApplication.h"
 #include "platform/headless/HeadlessControl.h"
@@ -16,26 +17,6 @@ namespace render_test {
 
 namespace gpu = platform::gpu;
 namespace headless = platform::headless;
-
-// The debugger output (stderr) while it lives; Text() ends the capture.
-class LogCapture {
-public:
-    LogCapture() { ::testing::internal::CaptureStderr(); }
-    ~LogCapture() {
-        if (!m_done) (void)Text();
-    }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-    std::string Text() {
-        if (!m_done) m_text = ::testing::internal::GetCapturedStderr();
-        m_done = true;
-        return m_text;
-    }
-
-private:
-    bool m_done = false;
-    std::string m_text;
-};
 
 // The headless backend with the application window made and the video
 // settings at their defaults; the render system is the test's to make.

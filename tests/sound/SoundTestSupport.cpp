@@ -3,14 +3,14 @@
 #include "resources/cResourceManager.h"
 #include "sound/cSoundManager.h"
 #include "sound/cSoundSystem.h"
-#include <vorbis/vorbisenc.h>
-#include <vorbis/vorbisfile.h>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <thread>
 #include <unistd.h>
+#include <vorbis/vorbisenc.h>
+#include <vorbis/vorbisfile.h>
 
 Bytes& Bytes::U16(uint16_t value) {
     m_bytes.push_back(static_cast<char>(value & 0xFF));
@@ -53,7 +53,8 @@ std::string Wav(const Samples& samples) {
 Samples Signal(uint32_t frames, int seed) {
     Samples samples(size_t{frames} * 2);
     for (size_t i = 0; i < samples.size(); ++i)
-        samples[i] = static_cast<int16_t>(static_cast<int>((i * 7919 + static_cast<size_t>(seed) * 104729) % 40000) - 20000);
+        samples[i] = static_cast<int16_t>(
+            static_cast<int>((i * 7919 + static_cast<size_t>(seed) * 104729) % 40000) - 20000);
     return samples;
 }
 

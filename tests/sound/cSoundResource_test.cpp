@@ -58,14 +58,14 @@ TEST_F(SoundResourceTest, SmallMeansStoredDataBelow500000Bytes) {
 }
 
 TEST_F(SoundResourceTest, SoundsPlayAlikeFromAnArchiveCompressedOrInPlace) {
-    const Samples shortData = Signal(4410, 3);        // 17 KB: compressed, decoded from memory
-    const Samples longData = Signal(200000, 4);       // 800 KB: stored, read in place
+    const Samples shortData = Signal(4410, 3);  // 17 KB: compressed, decoded from memory
+    const Samples longData = Signal(200000, 4); // 800 KB: stored, read in place
     WriteData("audio/short.wav", Wav(shortData));
     WriteData("audio/long.wav", Wav(longData));
     Mount();
     {
-        cFileStream out("my_data", cFileStream::CreateAlways, cFileStream::AccessRead | cFileStream::AccessWrite,
-                        cFileStream::ShareRead);
+        cFileStream out("my_data", cFileStream::CreateAlways,
+                        cFileStream::AccessRead | cFileStream::AccessWrite, cFileStream::ShareRead);
         ASSERT_TRUE(cResourceManager::Instance()->BuildPack("data", out, 0));
     }
     SingletoneBase::DestroyAll();

@@ -175,16 +175,37 @@ TEST_F(SoundSystemTest, VolumesInHundredthsOfADecibel) {
 }
 
 TEST_F(SoundSystemTest, StoredVolumesApplyAsWholePercents) {
-    cConfig::Instance()->SetProperty("music_volume", "0.555");
-    cConfig::Instance()->SetProperty("sound_volume", "0.02");
-    Mount();
-    Find();
-    ASSERT_NE(System().PlayChannel(nullptr, BeepDecoder(), false), nullptr);
-    ASSERT_NE(System().PlayChannel(musicA->GetDecoder(), musicA->GetDecoder(), true), nullptr);
-    const auto buffers = platform::headless::SoundBuffers();
-    EXPECT_EQ(buffers[1].volume, -10000); // 2 %: silence
-    EXPECT_EQ(buffers[2].volume, -2250);  // 55 %
-    EXPECT_EQ(std::stof(cConfig::Instance()->GetProperty("music_volume")), 0.55f);
+    const struct {
+        const char* music;
+        const char* sound;
+        int32_t musicVolume;
+        int32_t soundVolume;
+    } cases[] = {
+        {"0.555", "0.02", -2250, -10000}, // 55 % and 2 %
+        {"7", "-1", 0, -10000},           // a damaged file: the nearest volume there is
+    };
+    std::string storedMusicVolume;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.music);
+        SingletoneBase::DestroyAll();
+        cConfig::Instance()->SetProperty("music_volume", c.music);
+        cConfig::Instance()->SetProperty("sound_volume", c.sound);
+        Mount();
+        Find();
+        ASSERT_NE(System().PlayChannel(nullptr, BeepDecoder(), false), nullptr);
+        ASSERT_NE(System().PlayChannel(musicA->GetDecoder(), musicA->GetDecoder(), true), nullptr);
+        const auto buffers = platform::headless::SoundBuffers();
+        EXPECT_EQ(buffers[1].volume, c.soundVolume);
+        EXPECT_EQ(buffers[2].volume, c.musicVolume);
+        storedMusicVolume = cConfig::Instance()->GetProperty("music_volume");
+        // The channels read the decoders directly: stop the worker before the
+        // resources that own them go.
+        SingletoneBase::DestroyAll();
+        beep.Release();
+        musicA.Release();
+        musicB.Release();
+    }
+    EXPECT_EQ(std::stof(storedMusicVolume), 1.0f);
 }
 
 TEST_F(SoundSystemTest, DeactivationPausesEveryChannelAndActivationResumesThem) {

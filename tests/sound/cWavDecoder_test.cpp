@@ -34,7 +34,17 @@ TEST(WavDecoder, ReadsTheDataChunkOfHandLaidFiles) {
     // A format tag other than PCM carries a count of extra bytes; the file
     // still plays as whatever PCM it holds.
     Bytes extended;
-    extended.Id("RIFF").U32(0).Id("WAVE").Id("fmt ").U32(20).U16(0xFFFE).U16(2).U32(44100).U32(176400).U16(4).U16(16);
+    extended.Id("RIFF")
+        .U32(0)
+        .Id("WAVE")
+        .Id("fmt ")
+        .U32(20)
+        .U16(0xFFFE)
+        .U16(2)
+        .U32(44100)
+        .U32(176400)
+        .U16(4)
+        .U16(16);
     extended.U16(2).Raw(std::string("\x07\x08", 2)).Id("data").U32(12).Raw(pcm);
     Bytes afterOtherChunk;
     afterOtherChunk.Id("RIFF").U32(0).Id("WAVE").Id("junk").U32(4).Raw("abcd");
@@ -161,5 +171,6 @@ TEST(WavDecoder, ADataChunkLongerThanTheFileEndsWhereTheFileDoes) {
     EXPECT_TRUE(state.endReached);
     state.looping = true;
     decoder->ResetState(state);
-    EXPECT_EQ(ReadAll(*decoder, state, 16), (Samples{data[0], data[1], data[2], data[3], data[4], data[5], data[0], data[1]}));
+    EXPECT_EQ(ReadAll(*decoder, state, 16),
+              (Samples{data[0], data[1], data[2], data[3], data[4], data[5], data[0], data[1]}));
 }

@@ -231,7 +231,7 @@ void WriteJpeg(const fs::path& path, const Picture& picture, int quality) {
 }
 
 int WriteSampleImages(const fs::path& pack) {
-    const fs::path folder = pack / "Textures";
+    const fs::path folder = pack / "textures";
     fs::create_directories(folder);
     WriteTga(folder / "gradient.tga", Gradient(128), TgaOrigin::BottomLeft, false);
     WriteTga(folder / "gem.tga", Gem(64), TgaOrigin::TopLeft, true);

@@ -7,6 +7,9 @@
 // exercises every reader.
 #include "DescriptionFile.h"
 #include "ImageFiles.h"
+#include "ShaderFiles.h"
+#include "ModelFiles.h"
+#include "SoundFiles.h"
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
@@ -63,8 +66,11 @@ int main(int argc, char** argv) {
             const int files = AssemblePack(source / pack, game / pack);
             std::cout << "databuild: " << pack << ": " << files << " files\n";
         }
-        // Drawn, not copied: written after the pack's sources are assembled.
+        // Drawn and synthesised, not copied: written after the pack's sources are assembled.
         std::cout << "databuild: data: " << WriteSampleImages(game / "data") << " images\n";
+        std::cout << "databuild: data: " << WriteSampleShaders(game / "data") << " shaders\n";
+        std::cout << "databuild: data: " << WriteSampleSounds(game / "data") << " sounds\n";
+        std::cout << "databuild: data: " << WriteSampleModels(source, game / "data") << " models and particle systems\n";
     } catch (const std::exception& error) {
         std::cerr << "databuild: " << error.what() << '\n';
         return 1;

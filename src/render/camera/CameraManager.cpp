@@ -48,7 +48,8 @@ void CameraManager::UpdateViewport() {
     const bool application = cApplication::Exists();
     const int32_t width = application ? cApplication::Instance()->GetClientWidth() : 0;
     const int32_t height = application ? cApplication::Instance()->GetClientHeight() : 0;
-    m_viewport = {0, 0, static_cast<uint32_t>(std::max(width, 0)), static_cast<uint32_t>(std::max(height, 0))};
+    m_viewport = {0, 0, static_cast<uint32_t>(std::max(width, 0)),
+                  static_cast<uint32_t>(std::max(height, 0))};
     for (const uint32_t index : m_activeIndices)
         m_cameras[index]->Update();
     m_lastApplied = nullptr;

@@ -52,7 +52,8 @@ Matrix4 OrthographicDevice(float w, float h, float n, float f) {
 
 Matrix4 PerspectiveDevice(float n, float f, float h) {
     Matrix4 projection;
-    At(projection, 0, 0) = static_cast<float>(static_cast<double>(2.0f * n) / (2.0 * kAspect * static_cast<double>(h)));
+    At(projection, 0, 0) =
+        static_cast<float>(static_cast<double>(2.0f * n) / (2.0 * kAspect * static_cast<double>(h)));
     At(projection, 1, 1) = 2.0f * n / (2.0f * h);
     At(projection, 2, 0) = 0.0f;
     At(projection, 2, 1) = 0.0f;
@@ -75,7 +76,8 @@ void Camera_D3D7::Update() {
 }
 
 void Camera_D3D7::UpdatePerspective() {
-    const float t = static_cast<float>(std::tan(static_cast<double>(m_fieldOfView) * kAspect * kPi * 0.5 / 360.0));
+    const float t =
+        static_cast<float>(std::tan(static_cast<double>(m_fieldOfView) * kAspect * kPi * 0.5 / 360.0));
     const float h = t * m_near;
     m_projection = PerspectiveDevice(m_near, m_far, h);
     m_proj = m_projection;
@@ -119,7 +121,8 @@ void Camera_D3D7::Apply(bool zBiased) {
 
     const bool application = cApplication::Exists();
     const auto clientWidth = static_cast<float>(application ? cApplication::Instance()->GetClientWidth() : 0);
-    const auto clientHeight = static_cast<float>(application ? cApplication::Instance()->GetClientHeight() : 0);
+    const auto clientHeight =
+        static_cast<float>(application ? cApplication::Instance()->GetClientHeight() : 0);
     const float sx = clientWidth / m_width;
     const float sy = clientHeight / m_height;
 

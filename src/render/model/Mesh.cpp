@@ -1,4 +1,5 @@
 #include "render/model/Mesh.h"
+#include "render/model/ModelLoaderRegistry.h"
 #include <utility>
 
 namespace {
@@ -20,6 +21,21 @@ Mesh::Mesh(std::string name, uint32_t vertexCount, uint32_t indexCount, uint32_t
       m_vertexBuffer(new VertexBuffer(vertexCount, SystemMemory(flags))) {
     m_vertexBuffer->GetStorage().SetCount(vertexCount);
     m_indexBuffer->GetStorage().SetCount(indexCount);
+}
+
+Mesh::Mesh(std::string name, cStream& source)
+    : m_name(std::move(name)), m_flags(0), m_primitiveKind(0), m_vertexCount(0), m_indexCount(0) {
+    (void)ModelLoaderRegistry::Instance()->Load(*this, source);
+    m_flags &= ~0x40000u;
+}
+
+void Mesh::SetGeometry(cSharedPtr<VertexBuffer> vertices, cSharedPtr<IndexBuffer> indices, uint32_t vertexCount,
+                       uint32_t indexCount, uint32_t primitiveKind) {
+    m_vertexBuffer = std::move(vertices);
+    m_indexBuffer = std::move(indices);
+    m_vertexCount = vertexCount;
+    m_indexCount = indexCount;
+    m_primitiveKind = primitiveKind;
 }
 
 Mesh::~Mesh() = default;

@@ -3,8 +3,13 @@
 #include "core/cSharedPtr.h"
 #include "render/buffer/IndexBuffer.h"
 #include "render/buffer/VertexBuffer.h"
+#include "render/model/AnimTrack.h"
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
+
+class cStream;
 
 // A named piece of geometry: its vertices and indices, how they make
 // triangles, and the bounds of what they cover. The buffers are counted
@@ -20,6 +25,9 @@ public:
 
     // Buffers of those counts; every vertex is opaque magenta until filled in.
     Mesh(std::string name, uint32_t vertexCount, uint32_t indexCount, uint32_t flags);
+    // A model read from the stream by the model loaders; a file no loader
+    // takes leaves flags 0, no buffers and no tracks.
+    Mesh(std::string name, cStream& source);
     Mesh(const Mesh&) = delete;
     Mesh& operator=(const Mesh&) = delete;
     virtual ~Mesh();
@@ -39,6 +47,16 @@ public:
     [[nodiscard]] const cSharedPtr<VertexBuffer>& GetVertexBuffer() const { return m_vertexBuffer; }
     [[nodiscard]] const cSharedPtr<IndexBuffer>& GetIndexBuffer() const { return m_indexBuffer; }
 
+    // The loader's: the geometry read from a model file.
+    void SetGeometry(cSharedPtr<VertexBuffer> vertices, cSharedPtr<IndexBuffer> indices, uint32_t vertexCount,
+                     uint32_t indexCount, uint32_t primitiveKind);
+    // How many indices are drawn; the particle batch rebuilds its quads each update.
+    void SetIndexCount(uint32_t indices) { m_indexCount = indices; }
+
+    // The model's animation tracks, owned. They never run: instances clone them.
+    [[nodiscard]] std::vector<std::unique_ptr<AnimTrack>>& GetTracks() { return m_tracks; }
+    [[nodiscard]] const std::vector<std::unique_ptr<AnimTrack>>& GetTracks() const { return m_tracks; }
+
     [[nodiscard]] BoundingVolume& GetBounds() { return m_bounds; }
     [[nodiscard]] const BoundingVolume& GetBounds() const { return m_bounds; }
 
@@ -52,5 +70,6 @@ private:
     uint32_t m_firstKeyFrame = 0;
     cSharedPtr<IndexBuffer> m_indexBuffer;
     cSharedPtr<VertexBuffer> m_vertexBuffer;
+    std::vector<std::unique_ptr<AnimTrack>> m_tracks; // destroyed before the buffers
     BoundingVolume m_bounds; // empty until the geometry is known
 };

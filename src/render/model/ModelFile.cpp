@@ -148,7 +148,8 @@ ModelReadResult ReadModelFile(cStream& in, ModelData& out, std::string& problem)
 
     if ((flags & kTransformOnly) == 0) {
         uint32_t indexCount = 0;
-        if (!reader.U32(indexCount) || !reader.U32(out.vertexCount)) return fail("the geometry counts are missing");
+        if (!reader.U32(indexCount) || !reader.U32(out.vertexCount))
+            return fail("the geometry counts are missing");
         if (!reader.Fits(indexCount, 2)) return fail("the index count does not fit in the file");
         out.indices.resize(indexCount);
         for (uint16_t& index : out.indices)
@@ -166,8 +167,9 @@ ModelReadResult ReadModelFile(cStream& in, ModelData& out, std::string& problem)
     if ((flags & kStatic) != 0) {
         if (!reader.Fits(out.vertexCount, 32)) return fail("the vertices do not fit in the file");
         for (platform::gpu::Vertex& vertex : out.vertices) {
-            if (!reader.F32(vertex.u) || !reader.F32(vertex.v) || !reader.F32(vertex.nx) || !reader.F32(vertex.ny) ||
-                !reader.F32(vertex.nz) || !reader.F32(vertex.x) || !reader.F32(vertex.y) || !reader.F32(vertex.z))
+            if (!reader.F32(vertex.u) || !reader.F32(vertex.v) || !reader.F32(vertex.nx) ||
+                !reader.F32(vertex.ny) || !reader.F32(vertex.nz) || !reader.F32(vertex.x) ||
+                !reader.F32(vertex.y) || !reader.F32(vertex.z))
                 return fail("the vertices are cut short");
         }
     } else if ((flags & kVertexFrames) != 0) {

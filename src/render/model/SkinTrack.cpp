@@ -36,7 +36,8 @@ void SkinNodeArray::UpdateMatrices() {
         // The rows take the scale in reverse order: row 0 the third component.
         const float rowScale[3] = {node.scale.z, node.scale.y, node.scale.x};
         for (int row = 0; row < 3; ++row)
-            for (int column = 0; column < 4; ++column) node.world[row * 4 + column] *= rowScale[row];
+            for (int column = 0; column < 4; ++column)
+                node.world[row * 4 + column] *= rowScale[row];
         node.bounds.SetMatrix(node.world);
     }
 }

@@ -10,8 +10,8 @@
 struct SkinNode {
     uint8_t boundsFlag = 0; // 0: the node counts in the model's animated bounds
     std::string name;
-    BoundingVolume bounds;  // its box from the file, moved by the world matrix
-    uint16_t value0 = 0;    // kept from the file, not used
+    BoundingVolume bounds; // its box from the file, moved by the world matrix
+    uint16_t value0 = 0;   // kept from the file, not used
     uint16_t value1 = 0;
     Quaternion rotation;
     Vector3 position;
@@ -70,5 +70,5 @@ public:
     SkinNodeArray nodes;
     std::vector<SkinNodeKey> keys; // frame after frame: key of node n in frame f is f x N + n
     std::vector<SkinRecord> records;
-    BoundingVolume bounds;         // the current animated bounds
+    BoundingVolume bounds; // the current animated bounds
 };

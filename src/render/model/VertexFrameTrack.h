@@ -26,7 +26,7 @@ public:
     void BlendVertices(platform::gpu::Vertex* vertices, uint32_t count) const;
 
     uint32_t vertexCount = 0;
-    std::vector<FrameVertex> frames;        // vertex v of frame f is f x vertexCount + v
+    std::vector<FrameVertex> frames;         // vertex v of frame f is f x vertexCount + v
     std::vector<BoundingVolume> frameBounds; // one per frame
     BoundingVolume bounds;                   // the current bounds
 };

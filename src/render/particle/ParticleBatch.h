@@ -4,7 +4,12 @@
 #include "core/Vector3.h"
 #include "platform/GpuTypes.h"
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+class Mesh;
+class ModelInstance;
+class ShaderRef;
 
 // 0xAARRGGBB; each channel 0 at or below 0, 255 at or above 1, rounded between.
 [[nodiscard]] uint32_t PackColor(const Color& color);
@@ -22,8 +27,10 @@ struct ParticleSprite {
 // quads: four vertices and six indices per sprite.
 class ParticleBatch {
 public:
-    explicit ParticleBatch(uint32_t capacity);
-    // The source's free stack and depth-sort flag; its sprites only when copySprites.
+    // A mesh of capacity quads, drawn through one instance with the shader.
+    ParticleBatch(uint32_t capacity, const ShaderRef& shader);
+    // A mesh of its own with the source's shader, free stack and depth-sort
+    // flag; the source's sprites only when copySprites.
     ParticleBatch(const ParticleBatch& source, bool copySprites);
     ParticleBatch& operator=(const ParticleBatch&) = delete;
     virtual ~ParticleBatch();
@@ -39,15 +46,34 @@ public:
     [[nodiscard]] bool GetDepthSort() const { return m_depthSort; }
     void SetDepthSort(bool on) { m_depthSort = on; }
 
+    // Updates the instance, then rebuilds the quads in place for the camera
+    // applied last (none applied yet: the identity axes at the origin).
+    void Update();
+    void Render();
+    void SetShader(const ShaderRef& shader);
+    [[nodiscard]] ModelInstance& GetInstance() const { return *m_instance; }
+    [[nodiscard]] Mesh& GetMesh() const { return *m_mesh; }
+
     // The quads of the alive sprites, into 4 x capacity vertices: facing a
     // camera at cameraPosition with that view matrix, farthest first when
     // depth sorting is on. Returns how many sprites were written.
     uint32_t BuildQuads(const Vector3& cameraPosition, const Matrix4& view, platform::gpu::Vertex* out);
 
 private:
+    void BuildMesh();
+    void SortByDepth(uint32_t count);
+
     std::vector<uint32_t> m_free; // top at the back
     uint32_t m_capacity;
     std::vector<ParticleSprite> m_sprites;
-    std::vector<ParticleSprite*> m_drawList;
+    // The alive sprites with their depths, in draw order.
+    struct DrawEntry {
+        float depth;
+        uint32_t sprite;
+    };
+    std::vector<DrawEntry> m_drawList;
+    std::vector<DrawEntry> m_sortScratch; // the radix sort's other half
+    Mesh* m_mesh = nullptr;               // owned by the instance
+    std::unique_ptr<ModelInstance> m_instance;
     bool m_depthSort = true;
 };

@@ -27,10 +27,12 @@ public:
         F32(v.z);
     }
     void Keys(ParticleSystemDesc::Keys<float>& keys) {
-        for (float& key : keys) F32(key);
+        for (float& key : keys)
+            F32(key);
     }
     void Keys(ParticleSystemDesc::Keys<Vector3>& keys) {
-        for (Vector3& key : keys) Vec(key);
+        for (Vector3& key : keys)
+            Vec(key);
     }
     void Keys(ParticleSystemDesc::Keys<Color>& keys) {
         for (Color& key : keys) {
@@ -99,6 +101,11 @@ bool ReadParticleFile(const std::string& name, cStream& in, ParticleSystemDesc& 
     // and the file disagree.
     if (!reader.Ok()) {
         LOG_ERROR("Particle system \"%s\" is cut short for version %u", name.c_str(), version);
+        return false;
+    }
+    if (desc.capacity > kMaxCapacity) {
+        LOG_ERROR("Particle system \"%s\" asks for %u particles; at most %u can be drawn", name.c_str(),
+                  desc.capacity, kMaxCapacity);
         return false;
     }
     out = desc;

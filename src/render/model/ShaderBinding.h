@@ -1,0 +1,46 @@
+#pragma once
+#include "render/DeviceObject.h"
+#include "render/shader/ShaderDescriptor.h"
+#include "render/shader/ShaderRef.h"
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+// A model instance's shader with a private copy of its descriptor, whose
+// stage animations it steps, so that instances of one shader animate apart.
+class ShaderBinding : public DeviceObject {
+public:
+    ShaderBinding() = default;
+    ShaderBinding(const ShaderBinding&) = delete;
+    ShaderBinding& operator=(const ShaderBinding&) = delete;
+    ~ShaderBinding() override;
+
+    // A fresh copy of the shader's descriptor; stages with the random-start
+    // flag start at a random time, the others at 0.
+    void SetShader(const ShaderRef& shader);
+    // Steps every stage of the copy by the timer manager's frame time.
+    void Update() override;
+    // The step of Update for dt seconds.
+    void Step(float dt);
+    // Applies the shader with the animated copy; without one, unbinds every stage.
+    void Apply() const;
+
+    // Every stage of the copy becomes an "SSAT_NET" grid of that size.
+    void SetNetSize(uint32_t columns, uint32_t rows);
+    // Columns and rows of stage 0 of the copy; (0, 0) without one.
+    [[nodiscard]] std::pair<uint32_t, uint32_t> GetNetSize() const;
+
+    [[nodiscard]] const ShaderRef& GetShader() const { return m_shader; }
+    // Null without a shader.
+    [[nodiscard]] const ShaderDescriptor* GetCopy() const { return m_copy.get(); }
+    [[nodiscard]] float GetTime(uint32_t stage) const { return m_times.at(stage); }
+
+private:
+    void ResetTimes();
+    void StepStage(uint32_t stage, float dt);
+
+    ShaderRef m_shader;
+    std::unique_ptr<ShaderDescriptor> m_copy;
+    std::array<float, ShaderDescriptor::kMaxStages> m_times{};
+};

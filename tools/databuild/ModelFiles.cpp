@@ -1,0 +1,311 @@
+#include "ModelFiles.h"
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <pugixml.hpp>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Little-endian fields; Finish puts the 13-byte header in front.
+class Bytes {
+public:
+    void U8(uint32_t value) { m_body.push_back(static_cast<char>(value & 0xFF)); }
+    void U16(uint32_t value) {
+        U8(value);
+        U8(value >> 8);
+    }
+    void U32(uint32_t value) {
+        for (int shift = 0; shift < 32; shift += 8)
+            U8(value >> shift);
+    }
+    void F32(float value) {
+        uint32_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        U32(bits);
+    }
+    void Floats(const std::vector<float>& values) {
+        for (const float value : values)
+            F32(value);
+    }
+    void Str(const std::string& text) {
+        U32(static_cast<uint32_t>(text.size()));
+        m_body += text;
+    }
+    [[nodiscard]] std::string Finish(const char* magic, uint32_t version) const {
+        Bytes header;
+        header.U32(static_cast<uint32_t>(13 + m_body.size()));
+        header.m_body.append(magic, 5);
+        header.U32(version);
+        return header.m_body + m_body;
+    }
+
+private:
+    std::string m_body;
+};
+
+void Save(const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+[[noreturn]] void Fail(const fs::path& path, const std::string& fault) {
+    throw std::runtime_error(path.string() + ": " + fault);
+}
+
+std::vector<float> Numbers(const fs::path& path, const pugi::xml_node& node, const char* name, size_t count,
+                           const std::vector<float>& fallback = {}) {
+    const pugi::xml_attribute attribute = node.attribute(name);
+    if (!attribute) {
+        if (fallback.size() == count) return fallback;
+        Fail(path, std::string("<") + node.name() + "> lacks \"" + name + "\"");
+    }
+    std::istringstream text(attribute.value());
+    std::vector<float> values;
+    float value = 0.0f;
+    while (text >> value)
+        values.push_back(value);
+    if (values.size() != count)
+        Fail(path, std::string("\"") + name + "\" of <" + node.name() + "> needs " + std::to_string(count) +
+                       " numbers");
+    return values;
+}
+
+pugi::xml_node Root(const fs::path& path, pugi::xml_document& document, const char* name) {
+    const pugi::xml_parse_result parsed = document.load_file(path.c_str());
+    if (!parsed) Fail(path, parsed.description());
+    const pugi::xml_node root = document.child(name);
+    if (!root) Fail(path, std::string("no root <") + name + ">");
+    return root;
+}
+
+struct Box {
+    std::array<float, 3> min{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                             std::numeric_limits<float>::max()};
+    std::array<float, 3> max{-std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
+                             -std::numeric_limits<float>::max()};
+    void Extend(const std::vector<float>& p) {
+        for (size_t i = 0; i < 3; ++i) {
+            min[i] = std::min(min[i], p[i]);
+            max[i] = std::max(max[i], p[i]);
+        }
+    }
+    void Write(Bytes& out) const { out.Floats({min[0], min[1], min[2], max[0], max[1], max[2]}); }
+};
+
+// u, v, normal, position: 32 bytes; returns the position.
+std::vector<float> WriteVertex(const fs::path& path, const pugi::xml_node& vertex, Bytes& out) {
+    const std::vector<float> position = Numbers(path, vertex, "position", 3);
+    out.Floats(Numbers(path, vertex, "uv", 2));
+    out.Floats(Numbers(path, vertex, "normal", 3, {0, 0, 1}));
+    out.Floats(position);
+    return position;
+}
+
+std::vector<uint32_t> Indices(const fs::path& path, const pugi::xml_node& root, uint32_t vertexCount) {
+    std::istringstream text(root.child_value("indices"));
+    std::vector<uint32_t> indices;
+    uint32_t index = 0;
+    while (text >> index) {
+        if (index >= vertexCount) Fail(path, "index " + std::to_string(index) + " names no vertex");
+        indices.push_back(index);
+    }
+    if (indices.empty()) Fail(path, "no <indices>");
+    return indices;
+}
+
+uint32_t Count(const pugi::xml_node& parent, const char* name) {
+    uint32_t count = 0;
+    for (pugi::xml_node child = parent.child(name); child; child = child.next_sibling(name))
+        ++count;
+    return count;
+}
+
+} // namespace
+
+void WriteModelFile(const fs::path& description, const fs::path& out) {
+    pugi::xml_document document;
+    const pugi::xml_node root = Root(description, document, "model");
+    const std::string kind = root.attribute("kind").as_string();
+    const bool list = std::string(root.attribute("primitive").as_string("list")) == "list";
+    const uint32_t listFlag = list ? 0x8u : 0u;
+    Bytes file;
+
+    if (kind == "static") {
+        const uint32_t vertexCount = Count(root, "vertex");
+        const std::vector<uint32_t> indices = Indices(description, root, vertexCount);
+        file.U32(0x1 | listFlag | 0x100000);
+        file.U32(static_cast<uint32_t>(indices.size()));
+        file.U32(vertexCount);
+        for (const uint32_t index : indices)
+            file.U16(index);
+        Box box;
+        for (const pugi::xml_node vertex : root.children("vertex"))
+            box.Extend(WriteVertex(description, vertex, file));
+        box.Write(file);
+    } else if (kind == "frames") {
+        const uint32_t frameCount = Count(root, "frame");
+        if (frameCount == 0) Fail(description, "no <frame>");
+        const uint32_t vertexCount = Count(root.child("frame"), "vertex");
+        const std::vector<uint32_t> indices = Indices(description, root, vertexCount);
+        file.U32(0x2 | listFlag | 0x100000);
+        file.U32(frameCount);
+        file.U32(root.attribute("first_key").as_uint(0));
+        file.F32(0.0f);
+        file.U32(static_cast<uint32_t>(indices.size()));
+        file.U32(vertexCount);
+        for (const uint32_t index : indices)
+            file.U16(index);
+        std::vector<Box> boxes;
+        for (const pugi::xml_node frame : root.children("frame")) {
+            if (Count(frame, "vertex") != vertexCount) Fail(description, "frames of different vertex counts");
+            Box box;
+            for (const pugi::xml_node vertex : frame.children("vertex"))
+                box.Extend(WriteVertex(description, vertex, file));
+            boxes.push_back(box);
+        }
+        for (const Box& box : boxes)
+            box.Write(file);
+    } else if (kind == "skinned") {
+        std::vector<std::string> nodes;
+        for (const pugi::xml_node node : root.children("node"))
+            nodes.emplace_back(node.attribute("name").as_string());
+        if (nodes.empty() || nodes.size() > 0xFFFF)
+            Fail(description, "a skinned model needs 1 to 65535 nodes");
+        const auto nodeIndex = [&](const pugi::xml_node& element) {
+            const std::string name = element.attribute("node").as_string();
+            const auto found = std::find(nodes.begin(), nodes.end(), name);
+            if (found == nodes.end()) Fail(description, "no node \"" + name + "\"");
+            return static_cast<uint32_t>(found - nodes.begin());
+        };
+        uint32_t frameCount = 0;
+        for (const pugi::xml_node key : root.children("key"))
+            frameCount = std::max(frameCount, key.attribute("frame").as_uint() + 1);
+        if (frameCount == 0) Fail(description, "no <key>");
+        // Every node holds its last key until a frame gives it a new one.
+        std::vector<std::vector<float>> keys(size_t{frameCount} * nodes.size(),
+                                             std::vector<float>{0, 0, 0, 0, 0, 0, 1, 1, 1, 1});
+        std::vector<bool> given(keys.size(), false);
+        for (const pugi::xml_node key : root.children("key")) {
+            std::vector<float> values = Numbers(description, key, "position", 3, {0, 0, 0});
+            const std::vector<float> rotation = Numbers(description, key, "rotation", 4, {0, 0, 0, 1});
+            const std::vector<float> scale = Numbers(description, key, "scale", 3, {1, 1, 1});
+            values.insert(values.end(), rotation.begin(), rotation.end());
+            values.insert(values.end(), scale.begin(), scale.end());
+            const size_t at = size_t{key.attribute("frame").as_uint()} * nodes.size() + nodeIndex(key);
+            keys[at] = values;
+            given[at] = true;
+        }
+        for (size_t at = nodes.size(); at < keys.size(); ++at)
+            if (!given[at]) keys[at] = keys[at - nodes.size()];
+
+        const uint32_t vertexCount = Count(root, "vertex");
+        const std::vector<uint32_t> indices = Indices(description, root, vertexCount);
+        file.U32(0x4 | listFlag | 0x100000);
+        file.U32(frameCount);
+        file.U32(root.attribute("first_key").as_uint(0));
+        file.F32(0.0f);
+        file.U16(static_cast<uint32_t>(nodes.size()));
+        for (const pugi::xml_node node : root.children("node")) {
+            file.U8(node.attribute("bounds").as_uint(0));
+            file.Str(node.attribute("name").as_string());
+            file.Floats(Numbers(description, node, "box", 6));
+            file.U16(0);
+            file.U16(0);
+        }
+        for (const std::vector<float>& key : keys)
+            file.Floats(key);
+        file.U32(static_cast<uint32_t>(indices.size()));
+        file.U32(vertexCount);
+        for (const uint32_t index : indices)
+            file.U16(index);
+        Box box;
+        for (const pugi::xml_node vertex : root.children("vertex")) {
+            file.Floats(Numbers(description, vertex, "uv", 2));
+            const uint32_t influences = Count(vertex, "influence");
+            if (influences == 0 || influences > 4) Fail(description, "a vertex needs 1 to 4 influences");
+            file.U16(influences);
+            for (const pugi::xml_node influence : vertex.children("influence")) {
+                file.U16(nodeIndex(influence));
+                file.F32(influence.attribute("weight").as_float(1.0f));
+                file.Floats(Numbers(description, influence, "normal", 3, {0, 0, 1}));
+                const std::vector<float> position = Numbers(description, influence, "position", 3);
+                file.Floats(position);
+                box.Extend(position);
+            }
+        }
+        box.Write(file);
+    } else {
+        Fail(description, "kind \"" + kind + "\" is none of static, frames, skinned");
+    }
+    Save(out, file.Finish("QVMLF", 202));
+}
+
+void WriteParticleFile(const fs::path& description, const fs::path& out) {
+    pugi::xml_document document;
+    const pugi::xml_node root = Root(description, document, "particles");
+    const auto one = [&](const char* name, float fallback) {
+        return root.attribute(name).as_float(fallback);
+    };
+    const auto flag = [&](const char* name) { return root.attribute(name).as_bool(false) ? 1u : 0u; };
+    const auto keys = [&](const char* name, size_t per, float fallback) {
+        return Numbers(description, root, name, 6 * per, std::vector<float>(6 * per, fallback));
+    };
+    const uint32_t capacity = root.attribute("capacity").as_uint(0);
+    if (capacity == 0 || capacity > 0x4000) Fail(description, "\"capacity\" must be 1 to 16384");
+    Bytes file;
+    file.U32(capacity);
+    file.F32(one("period", 1.0f));
+    file.U8(flag("gravity_on"));
+    file.F32(one("gravity", 0.0f));
+    file.U8(flag("floor_on"));
+    file.F32(one("floor", 0.0f));
+    file.F32(one("bounce", 0.5f));
+    file.U8(flag("kill_slow"));
+    file.F32(one("min_speed_factor", 0.0f));
+    file.U8(flag("interpolate"));
+    file.Floats(keys("rate", 1, 0.0f));
+    file.Floats(keys("life", 1, 1.0f));
+    file.Floats(keys("life_variation", 1, 0.0f));
+    file.Floats(keys("direction", 3, 0.0f));
+    file.Floats(keys("direction_variation", 3, 0.0f));
+    file.Floats(keys("color", 4, 1.0f));
+    file.Floats(keys("size", 1, 1.0f));
+    file.Floats(keys("speed", 1, 0.0f));
+    file.Floats(keys("speed_variation", 1, 0.0f));
+    const std::string shape = root.attribute("shape").as_string("point");
+    if (shape != "point" && shape != "box") Fail(description, "\"shape\" is point or box");
+    file.U32(shape == "box" ? 1u : 0u);
+    file.Floats(Numbers(description, root, "box", 6, {0, 0, 0, 0, 0, 0}));
+    file.Floats(keys("rotation", 1, 0.0f));
+    file.Floats(keys("rotation_variation", 1, 0.0f));
+    Save(out, file.Finish("QVPSF", 205));
+}
+
+int WriteSampleModels(const fs::path& source, const fs::path& pack) {
+    int written = 0;
+    const auto each = [&](const fs::path& folder, const fs::path& target, const char* extension, auto write) {
+        if (!fs::is_directory(folder)) return;
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.is_regular_file() && entry.path().extension() == ".xml") files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        for (const fs::path& file : files) {
+            write(file, target / (file.stem().string() + extension));
+            ++written;
+        }
+    };
+    each(source / "models", pack / "Models", ".mlf", WriteModelFile);
+    each(source / "particles", pack / "particle systems", ".psf", WriteParticleFile);
+    return written;
+}

@@ -1,0 +1,251 @@
+#include "SoundFiles.h"
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <numbers>
+#include <stdexcept>
+#include <string>
+#include <vorbis/vorbisenc.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr uint32_t kRate = 44100;
+
+class ByteWriter {
+public:
+    void U16(uint16_t value) {
+        m_bytes.push_back(static_cast<char>(value & 0xFF));
+        m_bytes.push_back(static_cast<char>(value >> 8));
+    }
+    void U32(uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            m_bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+    }
+    void Id(const char (&id)[5]) { m_bytes.append(id, 4); }
+    [[nodiscard]] const std::string& Bytes() const { return m_bytes; }
+
+private:
+    std::string m_bytes;
+};
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+// A mono signal in -1 to 1, to be placed into the stereo mix.
+using Signal = std::vector<float>;
+
+size_t Frames(float seconds) {
+    return static_cast<size_t>(seconds * static_cast<float>(kRate));
+}
+
+// A sine gliding from one frequency to another, with a short attack and an
+// exponential decay, so that nothing clicks at either end.
+Signal Glide(float seconds, float fromHz, float toHz, float decay) {
+    Signal out(Frames(seconds));
+    double phase = 0.0;
+    const size_t attack = Frames(0.005f);
+    for (size_t i = 0; i < out.size(); ++i) {
+        const double t = static_cast<double>(i) / static_cast<double>(out.size());
+        const double hz = static_cast<double>(fromHz) + static_cast<double>(toHz - fromHz) * t;
+        phase += 2.0 * std::numbers::pi * hz / kRate;
+        double envelope = std::exp(-static_cast<double>(decay) * t);
+        if (i < attack) envelope *= static_cast<double>(i) / static_cast<double>(attack);
+        envelope *= std::min(1.0, static_cast<double>(out.size() - i) / static_cast<double>(attack));
+        out[i] = static_cast<float>(std::sin(phase) * envelope);
+    }
+    return out;
+}
+
+// Short broadband click: a decaying burst of a fixed pseudo-random sequence.
+Signal Click(float seconds, uint32_t seed) {
+    Signal out(Frames(seconds));
+    uint32_t state = seed;
+    for (size_t i = 0; i < out.size(); ++i) {
+        state = state * 1664525u + 1013904223u;
+        const double noise = static_cast<double>(state >> 8) / static_cast<double>(1u << 24) * 2.0 - 1.0;
+        const double t = static_cast<double>(i) / static_cast<double>(out.size());
+        out[i] = static_cast<float>(noise * std::exp(-8.0 * t) * (1.0 - t));
+    }
+    return out;
+}
+
+void Add(Signal& into, const Signal& signal, size_t at, float gain) {
+    if (into.size() < at + signal.size()) into.resize(at + signal.size(), 0.0f);
+    for (size_t i = 0; i < signal.size(); ++i)
+        into[at + i] += signal[i] * gain;
+}
+
+// Left and right from one signal, panned (-1 left to 1 right), at a peak of amplitude.
+StereoSamples ToStereo(const Signal& signal, float pan, float amplitude) {
+    StereoSamples out(signal.size() * 2);
+    const float left = amplitude * std::min(1.0f, 1.0f - pan);
+    const float right = amplitude * std::min(1.0f, 1.0f + pan);
+    for (size_t i = 0; i < signal.size(); ++i) {
+        const float s = std::clamp(signal[i], -1.0f, 1.0f);
+        out[2 * i] = static_cast<int16_t>(std::lrint(s * left * 32767.0f));
+        out[2 * i + 1] = static_cast<int16_t>(std::lrint(s * right * 32767.0f));
+    }
+    return out;
+}
+
+// A loop of four chords, two seconds each; every note fades in and out
+// within its chord, so the end meets the start without a click.
+StereoSamples MenuMusic() {
+    const float chords[4][3] = {
+        {220.00f, 277.18f, 329.63f}, // A major
+        {196.00f, 246.94f, 293.66f}, // G major
+        {174.61f, 220.00f, 261.63f}, // F major
+        {196.00f, 246.94f, 329.63f}, // G with E on top
+    };
+    const size_t chordFrames = Frames(2.0f);
+    StereoSamples out(chordFrames * 4 * 2);
+    for (size_t c = 0; c < 4; ++c) {
+        for (size_t n = 0; n < 3; ++n) {
+            const double hz = chords[c][n];
+            const double pan = (static_cast<double>(n) - 1.0) * 0.5;
+            for (size_t i = 0; i < chordFrames; ++i) {
+                const double t = static_cast<double>(i) / kRate;
+                const double window =
+                    std::sin(std::numbers::pi * static_cast<double>(i) / static_cast<double>(chordFrames));
+                const double tone = std::sin(2.0 * std::numbers::pi * hz * t) +
+                                    0.3 * std::sin(4.0 * std::numbers::pi * hz * t);
+                const double s = 0.18 * window * window * tone;
+                const size_t frame = c * chordFrames + i;
+                out[2 * frame] = static_cast<int16_t>(
+                    std::clamp(out[2 * frame] + std::lrint(s * (1.0 - pan) * 32767.0), -32768L, 32767L));
+                out[2 * frame + 1] = static_cast<int16_t>(
+                    std::clamp(out[2 * frame + 1] + std::lrint(s * (1.0 + pan) * 32767.0), -32768L, 32767L));
+            }
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+void WriteWav(const fs::path& path, const StereoSamples& samples) {
+    const auto dataBytes = static_cast<uint32_t>(samples.size() * 2);
+    ByteWriter out;
+    out.Id("RIFF");
+    out.U32(36 + dataBytes);
+    out.Id("WAVE");
+    out.Id("fmt ");
+    out.U32(16);
+    out.U16(1);         // PCM
+    out.U16(2);         // channels
+    out.U32(kRate);     // samples per second
+    out.U32(kRate * 4); // bytes per second
+    out.U16(4);         // block align
+    out.U16(16);        // bits per sample
+    out.Id("data");
+    out.U32(dataBytes);
+    for (int16_t sample : samples)
+        out.U16(static_cast<uint16_t>(sample));
+    WriteFile(path, out.Bytes());
+}
+
+void WriteOgg(const fs::path& path, const StereoSamples& samples, float quality) {
+    vorbis_info info;
+    vorbis_info_init(&info);
+    if (vorbis_encode_init_vbr(&info, 2, kRate, quality) != 0) {
+        vorbis_info_clear(&info);
+        throw std::runtime_error("vorbis encoder refused its settings for " + path.string());
+    }
+    vorbis_comment comment;
+    vorbis_comment_init(&comment);
+    vorbis_dsp_state dsp;
+    vorbis_analysis_init(&dsp, &info);
+    vorbis_block block;
+    vorbis_block_init(&dsp, &block);
+    ogg_stream_state stream;
+    ogg_stream_init(&stream, 1); // a fixed serial number keeps the output reproducible
+
+    std::string bytes;
+    ogg_page page;
+    const auto append = [&bytes](const ogg_page& p) {
+        bytes.append(reinterpret_cast<const char*>(p.header), static_cast<size_t>(p.header_len));
+        bytes.append(reinterpret_cast<const char*>(p.body), static_cast<size_t>(p.body_len));
+    };
+    ogg_packet header, commentPacket, codebooks;
+    vorbis_analysis_headerout(&dsp, &comment, &header, &commentPacket, &codebooks);
+    ogg_stream_packetin(&stream, &header);
+    ogg_stream_packetin(&stream, &commentPacket);
+    ogg_stream_packetin(&stream, &codebooks);
+    while (ogg_stream_flush(&stream, &page) != 0)
+        append(page);
+
+    const size_t frames = samples.size() / 2;
+    constexpr size_t kPiece = 4096;
+    size_t done = 0;
+    bool ended = false;
+    while (!ended) {
+        const size_t count = std::min(kPiece, frames - done);
+        if (count == 0) {
+            vorbis_analysis_wrote(&dsp, 0); // marks the end of the stream
+            ended = true;
+        } else {
+            float** channels = vorbis_analysis_buffer(&dsp, static_cast<int>(count));
+            for (size_t i = 0; i < count; ++i) {
+                channels[0][i] = static_cast<float>(samples[2 * (done + i)]) / 32768.0f;
+                channels[1][i] = static_cast<float>(samples[2 * (done + i) + 1]) / 32768.0f;
+            }
+            vorbis_analysis_wrote(&dsp, static_cast<int>(count));
+            done += count;
+        }
+        while (vorbis_analysis_blockout(&dsp, &block) == 1) {
+            vorbis_analysis(&block, nullptr);
+            vorbis_bitrate_addblock(&block);
+            ogg_packet packet;
+            while (vorbis_bitrate_flushpacket(&dsp, &packet) != 0) {
+                ogg_stream_packetin(&stream, &packet);
+                while (ogg_stream_pageout(&stream, &page) != 0)
+                    append(page);
+            }
+        }
+    }
+    while (ogg_stream_flush(&stream, &page) != 0)
+        append(page);
+    ogg_stream_clear(&stream);
+    vorbis_block_clear(&block);
+    vorbis_dsp_clear(&dsp);
+    vorbis_comment_clear(&comment);
+    vorbis_info_clear(&info);
+    WriteFile(path, bytes);
+}
+
+int WriteSampleSounds(const fs::path& pack) {
+    const fs::path game = pack / "audio" / "game";
+    int files = 0;
+
+    WriteWav(game / "chip_swap.wav", ToStereo(Glide(0.18f, 440.0f, 880.0f, 3.0f), 0.0f, 0.6f));
+    ++files;
+    WriteWav(game / "chip_unswap.wav", ToStereo(Glide(0.22f, 880.0f, 330.0f, 3.0f), 0.0f, 0.6f));
+    ++files;
+
+    Signal select = Glide(0.08f, 1320.0f, 1320.0f, 6.0f);
+    Add(select, Click(0.02f, 7), 0, 0.3f);
+    WriteWav(game / "chip_select.wav", ToStereo(select, 0.0f, 0.5f));
+    ++files;
+
+    Signal button = Click(0.05f, 11);
+    Add(button, Glide(0.05f, 660.0f, 520.0f, 5.0f), 0, 0.5f);
+    WriteWav(game / "button02.wav", ToStereo(button, 0.0f, 0.5f));
+    ++files;
+
+    Signal start; // a rising arpeggio
+    const float notes[] = {523.25f, 659.25f, 783.99f, 1046.50f};
+    for (size_t i = 0; i < 4; ++i)
+        Add(start, Glide(0.35f, notes[i], notes[i], 4.0f), Frames(0.09f) * i, 0.45f);
+    WriteWav(game / "level_start.wav", ToStereo(start, 0.0f, 0.7f));
+    ++files;
+
+    WriteOgg(pack / "audio" / "music" / "menu.ogg", MenuMusic(), 0.3f);
+    ++files;
+    return files;
+}
