@@ -18,4 +18,4 @@ export XDG_RUNTIME_DIR=$work/runtime
 export SDL_AUDIODRIVER=dummy
 export LIBGL_ALWAYS_SOFTWARE=1
 
-exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$script"
+exec "$(dirname "$0")/with-xvfb.sh" bash "$script"

@@ -13,6 +13,15 @@ Color Lerp(const Color& a, const Color& b, float t) {
     return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
 }
 
+void SetPositionNormal(platform::gpu::Vertex& out, const Vector3& position, const Vector3& normal) {
+    out.x = position.x;
+    out.y = position.y;
+    out.z = position.z;
+    out.nx = normal.x;
+    out.ny = normal.y;
+    out.nz = normal.z;
+}
+
 Quaternion Slerp(const Quaternion& a, Quaternion b, float t) {
     float d = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
     if (d < 0.0f) {

@@ -22,6 +22,8 @@ struct Quaternion {
 // Spherical blend along the shorter way (b is negated when the two point
 // apart); nearly equal rotations blend linearly. Not normalised.
 [[nodiscard]] Quaternion Slerp(const Quaternion& a, Quaternion b, float t);
+// Sets a vertex's position and normal, leaving its other fields as they are.
+void SetPositionNormal(platform::gpu::Vertex& out, const Vector3& position, const Vector3& normal);
 
 // What a running track drives: the model instance that owns its clone.
 class AnimTarget {
@@ -70,6 +72,24 @@ public:
     [[nodiscard]] float GetBlend() const { return m_blend; }
 
 protected:
+    // A copy of track driving target: the body of each kind's Clone.
+    template <typename Track>
+    [[nodiscard]] static std::unique_ptr<AnimTrack> CloneFor(const Track& track, AnimTarget* target) {
+        std::unique_ptr<AnimTrack> clone = std::make_unique<Track>(track);
+        clone->m_target = target;
+        return clone;
+    }
+    // Locks the target's vertices, hands them to write (vertices, count) and
+    // unlocks them; nothing without a target or when it has no vertices.
+    template <typename Write> void WriteTargetVertices(Write write) {
+        if (m_target == nullptr) return;
+        uint32_t count = 0;
+        platform::gpu::Vertex* vertices = m_target->LockVertices(count);
+        if (vertices == nullptr) return;
+        write(vertices, count);
+        m_target->UnlockVertices();
+    }
+
     AnimTarget* m_target = nullptr; // borrowed; null for the model's own tracks
     uint32_t m_key0 = 0;
     uint32_t m_key1 = 0;

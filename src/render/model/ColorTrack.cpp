@@ -12,7 +12,5 @@ void ColorTrack::Apply() {
 }
 
 std::unique_ptr<AnimTrack> ColorTrack::Clone(AnimTarget* target) const {
-    auto clone = std::make_unique<ColorTrack>(*this);
-    clone->m_target = target;
-    return clone;
+    return CloneFor(*this, target);
 }

@@ -88,27 +88,15 @@ void SkinTrack::SkinVertices(platform::gpu::Vertex* vertices, uint32_t count) co
             normal = {normal.x + turned.x * influence.weight, normal.y + turned.y * influence.weight,
                       normal.z + turned.z * influence.weight};
         }
-        platform::gpu::Vertex& out = vertices[v];
-        out.x = position.x;
-        out.y = position.y;
-        out.z = position.z;
-        out.nx = normal.x;
-        out.ny = normal.y;
-        out.nz = normal.z;
+        SetPositionNormal(vertices[v], position, normal);
     }
 }
 
 void SkinTrack::Apply() {
-    if (m_target == nullptr) return;
-    uint32_t count = 0;
-    platform::gpu::Vertex* vertices = m_target->LockVertices(count);
-    if (vertices == nullptr) return;
-    SkinVertices(vertices, count);
-    m_target->UnlockVertices();
+    WriteTargetVertices(
+        [this](platform::gpu::Vertex* vertices, uint32_t count) { SkinVertices(vertices, count); });
 }
 
 std::unique_ptr<AnimTrack> SkinTrack::Clone(AnimTarget* target) const {
-    auto clone = std::make_unique<SkinTrack>(*this);
-    clone->m_target = target;
-    return clone;
+    return CloneFor(*this, target);
 }

@@ -14,7 +14,5 @@ void TransformTrack::Evaluate() {
 }
 
 std::unique_ptr<AnimTrack> TransformTrack::Clone(AnimTarget* target) const {
-    auto clone = std::make_unique<TransformTrack>(*this);
-    clone->m_target = target;
-    return clone;
+    return CloneFor(*this, target);
 }

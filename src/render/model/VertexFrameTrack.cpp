@@ -26,28 +26,17 @@ void VertexFrameTrack::BlendVertices(platform::gpu::Vertex* vertices, uint32_t c
         const Vector3 position = Lerp(from.position, to.position, m_blend);
         const Vector3 normal = Lerp(from.normal, to.normal, m_blend);
         platform::gpu::Vertex& out = vertices[v];
-        out.x = position.x;
-        out.y = position.y;
-        out.z = position.z;
-        out.nx = normal.x;
-        out.ny = normal.y;
-        out.nz = normal.z;
+        SetPositionNormal(out, position, normal);
         out.u = Lerp(from.u, to.u, m_blend);
         out.v = Lerp(from.v, to.v, m_blend);
     }
 }
 
 void VertexFrameTrack::Apply() {
-    if (m_target == nullptr) return;
-    uint32_t count = 0;
-    platform::gpu::Vertex* vertices = m_target->LockVertices(count);
-    if (vertices == nullptr) return;
-    BlendVertices(vertices, count);
-    m_target->UnlockVertices();
+    WriteTargetVertices(
+        [this](platform::gpu::Vertex* vertices, uint32_t count) { BlendVertices(vertices, count); });
 }
 
 std::unique_ptr<AnimTrack> VertexFrameTrack::Clone(AnimTarget* target) const {
-    auto clone = std::make_unique<VertexFrameTrack>(*this);
-    clone->m_target = target;
-    return clone;
+    return CloneFor(*this, target);
 }

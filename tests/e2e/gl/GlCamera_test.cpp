@@ -1,32 +1,17 @@
 // The render manager's camera and a mesh on the OpenGL backend: a real SDL
 // window and context (under Xvfb), read back through a lock of the back
 // buffer, in a 4:3 and in a 16:9 window.
-#include "app/cApplication.h"
 #include "core/Singletone.h"
-#include "core/cConfig.h"
-#include "platform/Backend.h"
-#include "platform/GpuPixels.h"
-#include "platform/System.h"
-#include "platform/Window.h"
+#include "e2e/gl/GlTestSupport.h"
 #include "render/RenderManager.h"
-#include "render/VideoSettings.h"
-#include "render/device/DeviceValues.h"
 #include "render/model/Mesh.h"
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
-#include <string>
-#include <thread>
 
 namespace {
 
 namespace gpu = platform::gpu;
-
-struct Pixel {
-    int r, g, b;
-};
+using namespace gl_test;
 
 constexpr Color kClear{0.0f, 0.0f, 0.2f, 1.0f}; // the pillar boxes: blue 51
 constexpr uint32_t kPicture = 0xFF404040u;      // the whole 4:3 picture: grey 64
@@ -53,26 +38,10 @@ std::unique_ptr<Mesh> MakeQuad(float x0, float y0, float x1, float y1, uint32_t 
 class GlCamera : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        const auto runtime = std::filesystem::temp_directory_path() /
-                             ("gl-camera-" + std::to_string(platform::GetCurrentProcessId()));
-        std::filesystem::create_directories(runtime);
-        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-        platform::SelectBackend(platform::Backend::Sdl);
-        // As a settings file would have them: a 640 x 480 window (SDL's size
-        // for a new window), no waiting for the vertical blank.
-        cConfig& config = *cConfig::Instance();
-        config.SetProperty("video_fullscreen", "false");
-        config.SetProperty("video_vsync", "false");
-        config.SetProperty("x_size", "640");
-        config.SetProperty("m_video_mode.y_size", "480");
-        ASSERT_TRUE(cApplication::Instance()->Create(cApplication::CreateInfo{}, "gl camera", "gl camera"));
-        RenderManager& render = *RenderManager::Instance();
-        render.GetRenderSystem().SetClearColor(kClear);
-        CameraHolder* camera = render.GetCameraManager().CreateCamera(Camera::kOrthographic);
-        camera->GetCamera().SetNear(1000.0f);
-        camera->GetCamera().SetFar(-1000.0f);
-        camera->GetCamera().SetSize(1024.0f, 768.0f);
-        s_camera = camera;
+        MakeRuntimeFolder("gl-camera");
+        ASSERT_TRUE(StartSdlApplication("gl camera"));
+        Render().GetRenderSystem().SetClearColor(kClear);
+        s_camera = CreateGuiCamera();
     }
     static void TearDownTestSuite() {
         s_camera = nullptr;
@@ -81,38 +50,11 @@ protected:
 
     static RenderManager& Render() { return *RenderManager::Instance(); }
 
-    // The window's client area becomes width x height the way the options
-    // menu changes the video mode; returns once the window has that size.
+    // The window's client area becomes width x height; returns once the
+    // window has that size.
     static void UseWindow(int32_t width, int32_t height) {
-        if (cApplication::Instance()->GetClientWidth() != width ||
-            cApplication::Instance()->GetClientHeight() != height) {
-            cConfig::Instance()->SetProperty("x_size", std::to_string(width));
-            cConfig::Instance()->SetProperty("m_video_mode.y_size", std::to_string(height));
-            Render().GetRenderSystem().CheckDisplayMode();
-            Render().GetRenderSystem().Reset(3);
-        }
-        ASSERT_EQ(cApplication::Instance()->GetClientWidth(), width);
-        ASSERT_EQ(cApplication::Instance()->GetClientHeight(), height);
-        // The window system takes its time to resize; until then the
-        // window's far corner is not part of what is drawn and read back.
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        for (;;) {
-            PumpMessages();
-            Render().GetRenderSystem().Clear();
-            Render().GetRenderSystem().EndScene();
-            const Pixel corner = Read(static_cast<uint32_t>(width - 1), static_cast<uint32_t>(height - 1));
-            if (corner.b == kClearPixel.b || std::chrono::steady_clock::now() > until) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-    }
-
-    static void PumpMessages() {
-        auto& windows = platform::Windows();
-        platform::Message message;
-        while (windows.PeekMessage(message) && windows.GetMessage(message)) {
-            windows.TranslateMessage(message);
-            windows.DispatchMessage(message);
-        }
+        ASSERT_NO_FATAL_FAILURE(ResizeWindow(width, height));
+        WaitForWindow(width, height, kClearPixel.b);
     }
 
     // A frame as the render callback draws it, the picture and the quad as
@@ -122,10 +64,7 @@ protected:
         const auto quad = MakeQuad(256.0f, 192.0f, 512.0f, 384.0f, kQuad);
         RenderManager& render = Render();
         RenderSystem& system = render.GetRenderSystem();
-        render.BeginFrame();
-        render.GetCameraManager().UpdateViewport();
-        render.GetLightManager().Apply();
-        system.Clear();
+        BeginGuiFrame();
         for (const Mesh* mesh : {picture.get(), quad.get()}) {
             render.GetCameraManager().SetActiveCamera(s_camera, false);
             mesh->GetIndexBuffer()->GetStorage().MakeCurrent();
@@ -133,30 +72,6 @@ protected:
             system.DrawIndexed(mesh->GetPrimitiveKind(), 0, 0, 4, 0, 2);
         }
         system.EndScene();
-    }
-
-    // The back buffer's pixel at column x, row y from the top.
-    static Pixel Read(uint32_t x, uint32_t y) {
-        gpu::IDevice& device = *GetDeviceValues().device;
-        gpu::ISurface* target = nullptr;
-        EXPECT_EQ(device.GetRenderTarget(&target), gpu::Ok);
-        gpu::SurfaceDesc desc;
-        EXPECT_EQ(target->Lock(nullptr, desc, 0), gpu::Ok);
-        const uint32_t bytes = desc.pixelFormat.rgbBitCount / 8;
-        const auto* row = static_cast<const uint8_t*>(desc.surface) +
-                          static_cast<size_t>(y) * static_cast<size_t>(desc.pitch);
-        const gpu::Rgba8 rgba = gpu::UnpackRgba(
-            desc.pixelFormat, gpu::ReadPixelValue(row + static_cast<size_t>(x) * bytes, bytes));
-        target->Unlock(nullptr);
-        target->Release();
-        return {rgba[0], rgba[1], rgba[2]};
-    }
-
-    static void ExpectPixel(uint32_t x, uint32_t y, Pixel expected, const char* what) {
-        const Pixel seen = Read(x, y);
-        EXPECT_NEAR(seen.r, expected.r, 1) << what << " at " << x << ", " << y;
-        EXPECT_NEAR(seen.g, expected.g, 1) << what << " at " << x << ", " << y;
-        EXPECT_NEAR(seen.b, expected.b, 1) << what << " at " << x << ", " << y;
     }
 
     static CameraHolder* s_camera;

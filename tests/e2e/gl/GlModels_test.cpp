@@ -1,20 +1,14 @@
 // A model instance animated to its second frame and a particle system, drawn
 // through the render manager's GUI camera on the OpenGL backend (under Xvfb)
 // and read back from the back buffer; then the sample data's, fetched by name.
-#include "app/cApplication.h"
 #include "core/Singletone.h"
-#include "core/cConfig.h"
-#include "platform/Backend.h"
-#include "platform/GpuPixels.h"
-#include "platform/System.h"
+#include "e2e/gl/GlTestSupport.h"
 #include "render/ModelTestSupport.h"
 #include "render/RenderManager.h"
-#include "render/device/DeviceValues.h"
 #include "render/model/ModelInstance.h"
 #include "render/particle/ParticleResource.h"
 #include "render/particle/ParticleSystem.h"
 #include "resources/cResourceManager.h"
-#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -24,15 +18,12 @@
 namespace {
 
 namespace fs = std::filesystem;
-namespace gpu = platform::gpu;
+using namespace gl_test;
 using namespace model_test;
-
-struct Pixel {
-    int r, g, b;
-};
 
 constexpr Color kClear{0.0f, 0.0f, 0.2f, 1.0f};
 constexpr Pixel kClearPixel{0, 0, 51};
+constexpr int kTolerance = 2;
 
 // A unit quad over two frames: x 0..1 in frame 0, x 1..2 in frame 1.
 Bytes SlidingQuad() {
@@ -53,73 +44,23 @@ Bytes SlidingQuad() {
 class GlModels : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        s_folder =
-            fs::temp_directory_path() / ("gl-models-" + std::to_string(platform::GetCurrentProcessId()));
-        fs::remove_all(s_folder);
-        fs::create_directories(s_folder);
-        setenv("XDG_RUNTIME_DIR", s_folder.c_str(), 1);
+        s_folder = MakeRuntimeFolder("gl-models");
         fs::copy(fs::path(GAME_DIR) / "data", s_folder / "data", fs::copy_options::recursive);
-        platform::SelectBackend(platform::Backend::Sdl);
-        cConfig& config = *cConfig::Instance();
-        config.SetProperty("video_fullscreen", "false");
-        config.SetProperty("video_vsync", "false");
-        config.SetProperty("x_size", "640");
-        config.SetProperty("m_video_mode.y_size", "480");
-        ASSERT_TRUE(cApplication::Instance()->Create(cApplication::CreateInfo{}, "gl models", "gl models"));
-        RenderManager& render = *RenderManager::Instance();
-        render.GetRenderSystem().SetClearColor(kClear);
-        CameraHolder* camera = render.GetCameraManager().CreateCamera(Camera::kOrthographic);
-        camera->GetCamera().SetNear(1000.0f);
-        camera->GetCamera().SetFar(-1000.0f);
-        camera->GetCamera().SetSize(1024.0f, 768.0f);
-        s_camera = camera;
+        ASSERT_TRUE(StartSdlApplication("gl models"));
+        RenderManager::Instance()->GetRenderSystem().SetClearColor(kClear);
+        s_camera = CreateGuiCamera();
         fs::current_path(s_folder);
         cResourceManager::Instance()->GetPack("data");
     }
     static void TearDownTestSuite() {
         s_camera = nullptr;
         SingletoneBase::DestroyAll();
-        std::error_code ignored;
-        fs::current_path(fs::temp_directory_path(), ignored);
-        fs::remove_all(s_folder, ignored);
+        RemoveRuntimeFolder(s_folder);
     }
 
     static void BeginFrame() {
-        RenderManager& render = *RenderManager::Instance();
-        render.BeginFrame();
-        render.GetCameraManager().UpdateViewport();
-        render.GetLightManager().Apply();
-        render.GetRenderSystem().Clear();
-        render.GetCameraManager().SetActiveCamera(s_camera, false);
-    }
-
-    // The back buffer's pixels at the points (column x, row y from the top), in one lock.
-    static std::vector<Pixel> ReadAll(const std::vector<std::pair<uint32_t, uint32_t>>& points) {
-        gpu::IDevice& device = *GetDeviceValues().device;
-        gpu::ISurface* target = nullptr;
-        EXPECT_EQ(device.GetRenderTarget(&target), gpu::Ok);
-        gpu::SurfaceDesc desc;
-        EXPECT_EQ(target->Lock(nullptr, desc, 0), gpu::Ok);
-        const uint32_t bytes = desc.pixelFormat.rgbBitCount / 8;
-        std::vector<Pixel> pixels;
-        for (const auto& [x, y] : points) {
-            const auto* row = static_cast<const uint8_t*>(desc.surface) +
-                              static_cast<size_t>(y) * static_cast<size_t>(desc.pitch);
-            const gpu::Rgba8 rgba = gpu::UnpackRgba(
-                desc.pixelFormat, gpu::ReadPixelValue(row + static_cast<size_t>(x) * bytes, bytes));
-            pixels.push_back({rgba[0], rgba[1], rgba[2]});
-        }
-        target->Unlock(nullptr);
-        target->Release();
-        return pixels;
-    }
-    static Pixel Read(uint32_t x, uint32_t y) { return ReadAll({{x, y}}).front(); }
-
-    static void ExpectPixel(uint32_t x, uint32_t y, Pixel expected, const char* what) {
-        const Pixel seen = Read(x, y);
-        EXPECT_NEAR(seen.r, expected.r, 2) << what << " at " << x << ", " << y;
-        EXPECT_NEAR(seen.g, expected.g, 2) << what << " at " << x << ", " << y;
-        EXPECT_NEAR(seen.b, expected.b, 2) << what << " at " << x << ", " << y;
+        BeginGuiFrame();
+        RenderManager::Instance()->GetCameraManager().SetActiveCamera(s_camera, false);
     }
 
     static CameraHolder* s_camera;
@@ -146,9 +87,9 @@ TEST_F(GlModels, AnAnimatedModelDrawsItsCurrentFrameWhereTheWorldPutsIt) {
     instance.Render();
     RenderManager::Instance()->GetRenderSystem().EndScene();
     // 0.625 pixels per unit, y up from the bottom: columns 125..187, rows 355..417.
-    ExpectPixel(130, 360, {255, 128, 0}, "frame 1's top left");
-    ExpectPixel(182, 412, {255, 128, 0}, "frame 1's bottom right");
-    ExpectPixel(100, 385, kClearPixel, "where frame 0 lay");
+    ExpectPixel(130, 360, {255, 128, 0}, kTolerance, "frame 1's top left");
+    ExpectPixel(182, 412, {255, 128, 0}, kTolerance, "frame 1's bottom right");
+    ExpectPixel(100, 385, kClearPixel, kTolerance, "where frame 0 lay");
     RenderManager::Instance()->GetRenderSystem().Present();
 }
 
@@ -172,10 +113,10 @@ TEST_F(GlModels, AParticleDrawsAsACameraFacingQuadAtItsPlace) {
     running.Render();
     RenderManager::Instance()->GetRenderSystem().EndScene();
     // A square of 80 units about the centre: columns 295..345, rows 215..265.
-    ExpectPixel(320, 240, {0, 255, 0}, "the particle's centre");
-    ExpectPixel(300, 220, {0, 255, 0}, "inside its corner");
-    ExpectPixel(290, 240, kClearPixel, "left of it");
-    ExpectPixel(320, 270, kClearPixel, "below it");
+    ExpectPixel(320, 240, {0, 255, 0}, kTolerance, "the particle's centre");
+    ExpectPixel(300, 220, {0, 255, 0}, kTolerance, "inside its corner");
+    ExpectPixel(290, 240, kClearPixel, kTolerance, "left of it");
+    ExpectPixel(320, 270, kClearPixel, kTolerance, "below it");
     RenderManager::Instance()->GetRenderSystem().Present();
 }
 
@@ -216,15 +157,15 @@ TEST_F(GlModels, TheSampleModelAndParticleSystemDrawByTheirNames) {
     running.Render();
     system.EndScene();
     // 0.625 pixels per unit: the flag covers columns 62..187 and rows 292..417.
-    ExpectPixel(125, 355, {255, 255, 0}, "the flag's middle");
-    ExpectPixel(40, 355, kClearPixel, "left of the flag");
+    ExpectPixel(125, 355, {255, 255, 0}, kTolerance, "the flag's middle");
+    ExpectPixel(40, 355, kClearPixel, kTolerance, "left of the flag");
     // The sparks about (700, 300): columns near 437, rows near 292.
     std::vector<std::pair<uint32_t, uint32_t>> area;
     for (uint32_t y = 250; y < 330; y += 2)
         for (uint32_t x = 390; x < 490; x += 2)
             area.emplace_back(x, y);
     int lit = 0;
-    for (const Pixel& seen : ReadAll(area))
+    for (const Pixel& seen : ReadPixels(area))
         lit += seen.r > 60 || seen.g > 60 ? 1 : 0;
     EXPECT_GT(lit, 0) << "no spark drawn near the emitter";
     system.Present();

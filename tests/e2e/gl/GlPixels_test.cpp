@@ -1,31 +1,22 @@
 // Pixel checks of the OpenGL backend: the render system on a real SDL window
 // and OpenGL context (under Xvfb), read back through a lock of its back buffer.
-#include "app/cApplication.h"
 #include "core/Singletone.h"
-#include "platform/Backend.h"
-#include "platform/GpuPixels.h"
-#include "platform/System.h"
+#include "e2e/gl/GlTestSupport.h"
 #include "render/FakeBuffers.h"
 #include "render/VideoSettings.h"
 #include "render/device/DeviceValues.h"
 #include "render/device/RenderSystem_D3D7.h"
-#include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
-#include <string>
 
 namespace render_test {
 namespace {
 
 using namespace gpu;
+using namespace gl_test;
 
 constexpr uint32_t kWidth = 640; // SDL's size for a new window, so no resize has to land first
 constexpr uint32_t kHeight = 480;
-
-struct Pixel {
-    int r, g, b;
-};
 
 // Maps x and y in pixels (y up from the bottom) onto the whole target, z as it is.
 Matrix PixelProjection() {
@@ -54,12 +45,8 @@ std::vector<Vertex> Quad(float x0, float y0, float x1, float y1, float z, uint32
 class GlPixels : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        const auto runtime = std::filesystem::temp_directory_path() /
-                             ("gl-pixels-" + std::to_string(platform::GetCurrentProcessId()));
-        std::filesystem::create_directories(runtime);
-        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-        platform::SelectBackend(platform::Backend::Sdl);
-        ASSERT_TRUE(cApplication::Instance()->Create(cApplication::CreateInfo{}, "gl pixels", "gl pixels"));
+        MakeRuntimeFolder("gl-pixels");
+        ASSERT_TRUE(StartSdlApplication("gl pixels", false));
         Video().fullscreen = false;
         Video().vsync = false;
         Video().xSize = kWidth;
@@ -97,29 +84,6 @@ protected:
             s_system->DrawIndexed(0, 0, 0, 4, 0, 2);
         GetDeviceValues().vertexBuffer = nullptr;
         GetDeviceValues().indexBuffer = nullptr;
-    }
-
-    // The back buffer's pixel at column x, row y from the top.
-    static Pixel Read(uint32_t x, uint32_t y) {
-        ISurface* target = nullptr;
-        EXPECT_EQ(Device().GetRenderTarget(&target), Ok);
-        SurfaceDesc desc;
-        EXPECT_EQ(target->Lock(nullptr, desc, 0), Ok);
-        const uint32_t bytes = desc.pixelFormat.rgbBitCount / 8;
-        const auto* row = static_cast<const uint8_t*>(desc.surface) +
-                          static_cast<size_t>(y) * static_cast<size_t>(desc.pitch);
-        const Rgba8 rgba =
-            UnpackRgba(desc.pixelFormat, ReadPixelValue(row + static_cast<size_t>(x) * bytes, bytes));
-        target->Unlock(nullptr);
-        target->Release();
-        return {rgba[0], rgba[1], rgba[2]};
-    }
-
-    static void ExpectPixel(uint32_t x, uint32_t y, Pixel expected, int tolerance = 1) {
-        const Pixel seen = Read(x, y);
-        EXPECT_NEAR(seen.r, expected.r, tolerance) << "at " << x << ", " << y;
-        EXPECT_NEAR(seen.g, expected.g, tolerance) << "at " << x << ", " << y;
-        EXPECT_NEAR(seen.b, expected.b, tolerance) << "at " << x << ", " << y;
     }
 
     static RenderSystem_D3D7* s_system;

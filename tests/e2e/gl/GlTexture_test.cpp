@@ -2,15 +2,9 @@
 // shaders and drawn on the OpenGL backend: a real SDL window and context
 // (under Xvfb), read back through a lock of the back buffer. The data pack is
 // a copy of the game's, in which one TGA and one JPEG are damaged.
-#include "app/cApplication.h"
 #include "core/Singletone.h"
-#include "core/cConfig.h"
-#include "platform/Backend.h"
-#include "platform/GpuPixels.h"
-#include "platform/System.h"
-#include "platform/Window.h"
+#include "e2e/gl/GlTestSupport.h"
 #include "render/RenderManager.h"
-#include "render/device/DeviceValues.h"
 #include "render/model/Mesh.h"
 #include "render/shader/ShaderDescriptor.h"
 #include "render/shader/ShaderRef.h"
@@ -22,25 +16,19 @@
 #include "support/StderrCapture.h"
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
 namespace gpu = platform::gpu;
-
-struct Pixel {
-    int r, g, b;
-};
+using namespace gl_test;
 
 constexpr Color kClear{0.2f, 0.4f, 0.6f, 1.0f};
 constexpr Pixel kClearPixel{51, 102, 153};
@@ -88,75 +76,28 @@ void Damage(const fs::path& file, bool keepJpegSignature) {
 class GlTexture : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        s_folder =
-            fs::temp_directory_path() / ("gl-texture-" + std::to_string(platform::GetCurrentProcessId()));
-        fs::remove_all(s_folder);
-        fs::create_directories(s_folder);
-        setenv("XDG_RUNTIME_DIR", s_folder.c_str(), 1);
+        s_folder = MakeRuntimeFolder("gl-texture");
         fs::copy(fs::path(GAME_DIR) / "data", s_folder / "data", fs::copy_options::recursive);
         Damage(s_folder / "data" / "textures" / "gradient.tga", false);
         Damage(s_folder / "data" / "textures" / "backdrop.jpg", true);
 
-        platform::SelectBackend(platform::Backend::Sdl);
-        cConfig& config = *cConfig::Instance();
-        config.SetProperty("video_fullscreen", "false");
-        config.SetProperty("video_vsync", "false");
-        config.SetProperty("x_size", "640");
-        config.SetProperty("m_video_mode.y_size", "480");
-        ASSERT_TRUE(cApplication::Instance()->Create(cApplication::CreateInfo{}, "gl texture", "gl texture"));
-        RenderManager& render = *RenderManager::Instance();
-        // The client area takes the configured size the way the options
-        // menu changes the video mode.
-        if (cApplication::Instance()->GetClientWidth() != 640 ||
-            cApplication::Instance()->GetClientHeight() != 480) {
-            render.GetRenderSystem().CheckDisplayMode();
-            render.GetRenderSystem().Reset(3);
-        }
-        ASSERT_EQ(cApplication::Instance()->GetClientWidth(), 640);
-        ASSERT_EQ(cApplication::Instance()->GetClientHeight(), 480);
-        render.GetRenderSystem().SetClearColor(kClear);
-        CameraHolder* camera = render.GetCameraManager().CreateCamera(Camera::kOrthographic);
-        camera->GetCamera().SetNear(1000.0f);
-        camera->GetCamera().SetFar(-1000.0f);
-        camera->GetCamera().SetSize(1024.0f, 768.0f);
-        s_camera = camera;
+        ASSERT_TRUE(StartSdlApplication("gl texture"));
+        ASSERT_NO_FATAL_FAILURE(ResizeWindow(640, 480));
+        Render().GetRenderSystem().SetClearColor(kClear);
+        s_camera = CreateGuiCamera();
         // As the game mounts it: from the working folder, once the render
         // manager knows the texture and shader types.
         fs::current_path(s_folder);
         cResourceManager::Instance()->GetPack("data");
-        WaitForWindow();
+        WaitForWindow(640, 480, kClearPixel.b);
     }
     static void TearDownTestSuite() {
         s_camera = nullptr;
         SingletoneBase::DestroyAll();
-        std::error_code ignored;
-        fs::current_path(fs::temp_directory_path(), ignored);
-        fs::remove_all(s_folder, ignored);
+        RemoveRuntimeFolder(s_folder);
     }
 
     static RenderManager& Render() { return *RenderManager::Instance(); }
-
-    static void PumpMessages() {
-        auto& windows = platform::Windows();
-        platform::Message message;
-        while (windows.PeekMessage(message) && windows.GetMessage(message)) {
-            windows.TranslateMessage(message);
-            windows.DispatchMessage(message);
-        }
-    }
-
-    // Until the window system has mapped the whole window, its far corner is
-    // not part of what is drawn and read back.
-    static void WaitForWindow() {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        for (;;) {
-            PumpMessages();
-            Render().GetRenderSystem().Clear();
-            Render().GetRenderSystem().EndScene();
-            if (Read(639, 479).b == kClearPixel.b || std::chrono::steady_clock::now() > until) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-    }
 
     // One frame: each shader's quad in turn over the clear colour, all at the
     // same place; left unpresented, so that the back buffer can be read.
@@ -166,10 +107,7 @@ protected:
         const auto quad = MakeQuad(x0, y0, x1, y1);
         RenderManager& render = Render();
         RenderSystem& system = render.GetRenderSystem();
-        render.BeginFrame();
-        render.GetCameraManager().UpdateViewport();
-        render.GetLightManager().Apply();
-        system.Clear();
+        BeginGuiFrame();
         for (const ShaderRef* shader : shaders) {
             render.GetCameraManager().SetActiveCamera(s_camera, false);
             (*shader)->Apply((*shader)->GetDescriptor());
@@ -178,30 +116,6 @@ protected:
             system.DrawIndexed(quad->GetPrimitiveKind(), 0, 0, 4, 0, 2);
         }
         system.EndScene();
-    }
-
-    // The back buffer's pixel at column x, row y from the top.
-    static Pixel Read(uint32_t x, uint32_t y) {
-        gpu::IDevice& device = *GetDeviceValues().device;
-        gpu::ISurface* target = nullptr;
-        EXPECT_EQ(device.GetRenderTarget(&target), gpu::Ok);
-        gpu::SurfaceDesc desc;
-        EXPECT_EQ(target->Lock(nullptr, desc, 0), gpu::Ok);
-        const uint32_t bytes = desc.pixelFormat.rgbBitCount / 8;
-        const auto* row = static_cast<const uint8_t*>(desc.surface) +
-                          static_cast<size_t>(y) * static_cast<size_t>(desc.pitch);
-        const gpu::Rgba8 rgba = gpu::UnpackRgba(
-            desc.pixelFormat, gpu::ReadPixelValue(row + static_cast<size_t>(x) * bytes, bytes));
-        target->Unlock(nullptr);
-        target->Release();
-        return {rgba[0], rgba[1], rgba[2]};
-    }
-
-    static void ExpectPixel(uint32_t x, uint32_t y, Pixel expected, int tolerance, const char* what) {
-        const Pixel seen = Read(x, y);
-        EXPECT_NEAR(seen.r, expected.r, tolerance) << what << " at " << x << ", " << y;
-        EXPECT_NEAR(seen.g, expected.g, tolerance) << what << " at " << x << ", " << y;
-        EXPECT_NEAR(seen.b, expected.b, tolerance) << what << " at " << x << ", " << y;
     }
 
     static fs::path s_folder;
