@@ -1,9 +1,11 @@
 #include "ModelTestSupport.h"
 #include "RenderTestSupport.h"
 #include "core/Random.h"
+#include "render/model/ModelInstance.h"
 #include "render/particle/ParticleSystem.h"
 #include "render/shader/ShaderRef.h"
 #include "support/HeadlessTest.h"
+#include <array>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -300,6 +302,30 @@ TEST_F(ParticleSystemTest, BatchSortsNegativeAndEqualDepthsFarthestFirst) {
     // Sprites take slots from 6 down: -0 lies in slot 1, 0 in slot 4.
     EXPECT_TRUE(std::signbit(drawn[2]));
     EXPECT_FALSE(std::signbit(drawn[3]));
+}
+
+// The instance boxes the quads that the last rebuild left in the mesh, and
+// only as many as were drawn: the corners of a removed sprite stay in the
+// vertex memory but are no longer named.
+TEST_F(ParticleSystemTest, BatchBoundsCoverTheDrawnQuadsOnly) {
+    ParticleBatch batch(4, ShaderRef());
+    batch.AddSprite({0, 0, 0}, 1.0f, {1, 1, 1, 1});
+    const uint32_t wide = batch.AddSprite({10, 0, 3}, 2.0f, {1, 1, 1, 1});
+    batch.Update();
+    batch.Update();
+    const BoundingVolume& bounds = batch.GetInstance().bounds;
+    const auto expectBox = [&bounds](const Vector3& low, const Vector3& high) {
+        const Vector3& min = bounds.GetWorldMin();
+        const Vector3& max = bounds.GetWorldMax();
+        EXPECT_EQ((std::array{min.x, min.y, min.z}), (std::array{low.x, low.y, low.z}));
+        EXPECT_EQ((std::array{max.x, max.y, max.z}), (std::array{high.x, high.y, high.z}));
+    };
+    expectBox({-1, -2, 0}, {12, 2, 3});
+
+    batch.RemoveSprite(wide);
+    batch.Update();
+    batch.Update();
+    expectBox({-1, -1, 0}, {1, 1, 0});
 }
 
 TEST(PackColor, RoundsAndClampsEachChannel) {

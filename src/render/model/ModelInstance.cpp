@@ -167,7 +167,28 @@ void ModelInstance::ComputeBounds() {
         const auto* vertices =
             static_cast<const platform::gpu::Vertex*>(m_vertexBuffer->Lock(&start, &vertexCount));
         const auto* indices = static_cast<const uint16_t*>(m_indexBuffer->Lock(&indexStart, &indexCount));
-        if (vertices != nullptr && indices != nullptr) {
+        const uint32_t named = std::min(indexCount, model.GetIndexCount());
+        // Only while every named vertex is in range and addressable by a
+        // 16-bit index; the box of a set does not depend on the visiting order.
+        const uint32_t quadVertices = named / 6 * 4;
+        const bool direct = quadListIndices && named % 6 == 0 && quadVertices <= vertexCount &&
+                            quadVertices <= 0x10000u;
+        if (vertices != nullptr && indices != nullptr && direct) {
+            // Six scalars, so the running box stays in registers.
+            float lowX = low.x, lowY = low.y, lowZ = low.z;
+            float highX = high.x, highY = high.y, highZ = high.z;
+            for (uint32_t i = 0; i < quadVertices; ++i) {
+                const platform::gpu::Vertex& v = vertices[i];
+                lowX = std::min(lowX, v.x);
+                lowY = std::min(lowY, v.y);
+                lowZ = std::min(lowZ, v.z);
+                highX = std::max(highX, v.x);
+                highY = std::max(highY, v.y);
+                highZ = std::max(highZ, v.z);
+            }
+            low = {lowX, lowY, lowZ};
+            high = {highX, highY, highZ};
+        } else if (vertices != nullptr && indices != nullptr) {
             for (uint32_t i = 0; i < indexCount && i < model.GetIndexCount(); ++i) {
                 if (indices[i] >= vertexCount) continue;
                 const platform::gpu::Vertex& v = vertices[indices[i]];

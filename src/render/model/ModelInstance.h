@@ -66,6 +66,10 @@ public:
     ModelAnimation animation;
     BoundingVolume bounds;
     bool useColor = true; // tinted by colour; false draws the vertex colours
+    // The indices are 4q + {0, 1, 2, 2, 1, 3} for each quad q, so the first
+    // 6n name exactly the first 4n vertices: ComputeBounds then reads those
+    // vertices straight, without going through the indices.
+    bool quadListIndices = false;
     Color color;
 
 private:

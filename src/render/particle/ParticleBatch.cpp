@@ -79,6 +79,7 @@ void ParticleBatch::BuildMesh() {
     }
     m_instance = std::make_unique<ModelInstance>(cModelRef(m_mesh), 0x88480);
     m_instance->useColor = false;
+    m_instance->quadListIndices = true;
 }
 
 void ParticleBatch::Update() {
@@ -135,7 +136,7 @@ void ParticleBatch::SortByDepth(uint32_t count) {
     m_sortScratch.resize(m_drawList.size());
     std::array<std::array<uint32_t, kBuckets>, 3> histograms{};
     for (uint32_t i = 0; i < count; ++i) {
-        const uint32_t key = DepthKey(m_drawList[i].depth);
+        const uint32_t key = m_drawList[i].key;
         for (uint32_t pass = 0; pass < 3; ++pass)
             ++histograms[pass][(key >> (pass * kBits)) & (kBuckets - 1)];
     }
@@ -146,7 +147,7 @@ void ParticleBatch::SortByDepth(uint32_t count) {
         for (uint32_t& bucket : histograms[pass])
             offset += std::exchange(bucket, offset);
         for (uint32_t i = 0; i < count; ++i) {
-            const uint32_t bucket = (DepthKey(from[i].depth) >> (pass * kBits)) & (kBuckets - 1);
+            const uint32_t bucket = (from[i].key >> (pass * kBits)) & (kBuckets - 1);
             to[histograms[pass][bucket]++] = from[i];
         }
         std::swap(from, to);
@@ -172,14 +173,22 @@ uint32_t ParticleBatch::BuildQuads(const Vector3& cameraPosition, const Matrix4&
             sprite.depth = (cameraPosition.x - p.x) * forward.x + (cameraPosition.y - p.y) * forward.y +
                            (cameraPosition.z - p.z) * forward.z;
         }
-        m_drawList[count++] = {sprite.depth, index};
+        m_drawList[count++] = {m_depthSort ? DepthKey(sprite.depth) : 0u, index};
     }
     if (m_depthSort) SortByDepth(count);
 
     // The unit view axis, for the turn of rotated sprites about it.
     Vector3 axis = forward;
     axis.Normalize();
+    // Sorted, the sprites are read in no memory order: ask for them a few
+    // quads ahead so the loads overlap the arithmetic.
+    constexpr uint32_t kAhead = 8;
     for (uint32_t k = 0; k < count; ++k) {
+        if (k + kAhead < count) {
+            const ParticleSprite* next = &m_sprites[m_drawList[k + kAhead].sprite];
+            __builtin_prefetch(next);
+            __builtin_prefetch(reinterpret_cast<const char*>(next + 1) - 1);
+        }
         const ParticleSprite& sprite = m_sprites[m_drawList[k].sprite];
         const Vector3& p = sprite.position;
         const float s = sprite.size;

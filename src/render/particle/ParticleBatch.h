@@ -66,9 +66,9 @@ private:
     std::vector<uint32_t> m_free; // top at the back
     uint32_t m_capacity;
     std::vector<ParticleSprite> m_sprites;
-    // The alive sprites with their depths, in draw order.
+    // The alive sprites with their depth keys, in draw order.
     struct DrawEntry {
-        float depth;
+        uint32_t key; // DepthKey of the sprite's depth; taken once, read by every sort pass
         uint32_t sprite;
     };
     std::vector<DrawEntry> m_drawList;
