@@ -50,6 +50,13 @@ std::string Wav(const Samples& samples) {
         .Get();
 }
 
+Samples ReadSamples(cSoundDecoder& decoder, DecodeState& state, uint32_t bytes) {
+    Samples out(bytes / 2);
+    const uint32_t got = decoder.Read(state, out.data(), bytes);
+    out.resize(got / 2);
+    return out;
+}
+
 Samples Signal(uint32_t frames, int seed) {
     Samples samples(size_t{frames} * 2);
     for (size_t i = 0; i < samples.size(); ++i)

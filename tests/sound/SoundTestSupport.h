@@ -48,6 +48,9 @@ private:
 [[nodiscard]] Samples DecodeOgg(const std::string& bytes);
 [[nodiscard]] std::unique_ptr<cMemoryStream> MemoryStream(const std::string& bytes);
 
+// What one Read of the decoder gives for a request of that many bytes.
+[[nodiscard]] Samples ReadSamples(cSoundDecoder& decoder, DecodeState& state, uint32_t bytes);
+
 // Samples from the 44100 Hz output, for that many milliseconds.
 [[nodiscard]] Samples Pull(uint32_t milliseconds);
 // The headless buffers whose sound plays.

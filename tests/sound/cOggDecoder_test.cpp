@@ -9,13 +9,6 @@ std::unique_ptr<cSoundDecoder> Open(const std::string& bytes) {
     return cOggDecoder::Create(stream);
 }
 
-Samples Read(cSoundDecoder& decoder, DecodeState& state, uint32_t bytes) {
-    Samples out(bytes / 2);
-    const uint32_t got = decoder.Read(state, out.data(), bytes);
-    out.resize(got / 2);
-    return out;
-}
-
 } // namespace
 
 TEST(OggDecoder, DecodesWhatVorbisfileDecodes) {
@@ -32,7 +25,7 @@ TEST(OggDecoder, DecodesWhatVorbisfileDecodes) {
     decoder->ResetState(state);
     Samples got;
     while (!state.endReached) {
-        const Samples piece = Read(*decoder, state, 7000);
+        const Samples piece = ReadSamples(*decoder, state, 7000);
         got.insert(got.end(), piece.begin(), piece.end());
     }
     EXPECT_EQ(got, reference);
@@ -47,14 +40,14 @@ TEST(OggDecoder, StatesReadFromTheirOwnPositionsAndLoopWithoutAGap) {
     decoder->ResetState(first);
     decoder->ResetState(second);
     first.looping = true;
-    EXPECT_EQ(Read(*decoder, first, 8000), Samples(reference.begin(), reference.begin() + 4000));
-    EXPECT_EQ(Read(*decoder, second, 4000), Samples(reference.begin(), reference.begin() + 2000));
+    EXPECT_EQ(ReadSamples(*decoder, first, 8000), Samples(reference.begin(), reference.begin() + 4000));
+    EXPECT_EQ(ReadSamples(*decoder, second, 4000), Samples(reference.begin(), reference.begin() + 2000));
     // 3000 frames are 12000 bytes: the looping state wraps inside this read.
     Samples expected(reference.begin() + 4000, reference.end());
     expected.insert(expected.end(), reference.begin(), reference.begin() + 2000);
-    EXPECT_EQ(Read(*decoder, first, 8000), expected);
+    EXPECT_EQ(ReadSamples(*decoder, first, 8000), expected);
     EXPECT_FALSE(first.endReached);
-    EXPECT_EQ(Read(*decoder, second, 4000), Samples(reference.begin() + 2000, reference.begin() + 4000));
+    EXPECT_EQ(ReadSamples(*decoder, second, 4000), Samples(reference.begin() + 2000, reference.begin() + 4000));
 }
 
 TEST(OggDecoder, AStreamWithoutSamplesEndsEvenWhenLooping) {

@@ -15,13 +15,6 @@ std::unique_ptr<cSoundDecoder> Open(const std::string& bytes) {
     return cWavDecoder::Create(stream);
 }
 
-Samples ReadAll(cSoundDecoder& decoder, DecodeState& state, uint32_t bytes) {
-    Samples out(bytes / 2);
-    const uint32_t got = decoder.Read(state, out.data(), bytes);
-    out.resize(got / 2);
-    return out;
-}
-
 } // namespace
 
 TEST(WavDecoder, ReadsTheDataChunkOfHandLaidFiles) {
@@ -70,7 +63,7 @@ TEST(WavDecoder, ReadsTheDataChunkOfHandLaidFiles) {
         EXPECT_EQ(decoder->GetLength(), 12u);
         DecodeState state;
         decoder->ResetState(state);
-        EXPECT_EQ(ReadAll(*decoder, state, 64), data);
+        EXPECT_EQ(ReadSamples(*decoder, state, 64), data);
         EXPECT_TRUE(state.endReached);
     }
 }
@@ -117,10 +110,10 @@ TEST(WavDecoder, LoopingReadsOnFromTheFirstSampleWithoutAGap) {
     for (int round = 0; round < 3; ++round)
         expected.insert(expected.end(), data.begin(), data.end());
     expected.resize(26);
-    EXPECT_EQ(ReadAll(*decoder, state, 52), expected);
+    EXPECT_EQ(ReadSamples(*decoder, state, 52), expected);
     EXPECT_FALSE(state.endReached);
     // The next read goes on where the last one stopped: frame 3 of the data.
-    EXPECT_EQ(ReadAll(*decoder, state, 4), (Samples{data[6], data[7]}));
+    EXPECT_EQ(ReadSamples(*decoder, state, 4), (Samples{data[6], data[7]}));
 }
 
 TEST(WavDecoder, EachStateKeepsItsOwnPosition) {
@@ -129,10 +122,10 @@ TEST(WavDecoder, EachStateKeepsItsOwnPosition) {
     DecodeState first, second;
     decoder->ResetState(first);
     decoder->ResetState(second);
-    EXPECT_EQ(ReadAll(*decoder, first, 8), Samples(data.begin(), data.begin() + 4));
-    EXPECT_EQ(ReadAll(*decoder, second, 4), Samples(data.begin(), data.begin() + 2));
-    EXPECT_EQ(ReadAll(*decoder, first, 8), Samples(data.begin() + 4, data.begin() + 8));
-    EXPECT_EQ(ReadAll(*decoder, second, 4), Samples(data.begin() + 2, data.begin() + 4));
+    EXPECT_EQ(ReadSamples(*decoder, first, 8), Samples(data.begin(), data.begin() + 4));
+    EXPECT_EQ(ReadSamples(*decoder, second, 4), Samples(data.begin(), data.begin() + 2));
+    EXPECT_EQ(ReadSamples(*decoder, first, 8), Samples(data.begin() + 4, data.begin() + 8));
+    EXPECT_EQ(ReadSamples(*decoder, second, 4), Samples(data.begin() + 2, data.begin() + 4));
 }
 
 TEST(WavDecoder, DataThatYieldsNothingEndsEvenWhenLooping) {
@@ -167,10 +160,10 @@ TEST(WavDecoder, ADataChunkLongerThanTheFileEndsWhereTheFileDoes) {
     EXPECT_EQ(decoder->GetLength(), 12u);
     DecodeState state;
     decoder->ResetState(state);
-    EXPECT_EQ(ReadAll(*decoder, state, 100), data);
+    EXPECT_EQ(ReadSamples(*decoder, state, 100), data);
     EXPECT_TRUE(state.endReached);
     state.looping = true;
     decoder->ResetState(state);
-    EXPECT_EQ(ReadAll(*decoder, state, 16),
+    EXPECT_EQ(ReadSamples(*decoder, state, 16),
               (Samples{data[0], data[1], data[2], data[3], data[4], data[5], data[0], data[1]}));
 }
