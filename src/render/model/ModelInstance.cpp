@@ -2,6 +2,8 @@
 #include "render/RenderManager.h"
 #include "render/model/ModelFile.h"
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace {
 
@@ -11,6 +13,51 @@ uint32_t FrameCountOf(const cModelRef& model) {
 
 uint32_t FirstKeyOf(const cModelRef& model) {
     return model ? model->GetFirstKeyFrame() : 1u;
+}
+
+// The box of the first count vertices. Each vertex is read as four lanes (x,
+// y, z and the normal's x, which is left out of the result) so that a running
+// minimum and maximum stay in one vector register each; four of each, taking
+// turns, so that no one chain of minimums holds the loop up.
+using Lanes = std::array<float, 4>;
+
+struct RunningBox {
+    Lanes lowest;
+    Lanes highest;
+
+    [[gnu::always_inline]] void Widen(const platform::gpu::Vertex& vertex) {
+        Lanes lanes{};
+        std::memcpy(lanes.data(), &vertex, sizeof lanes); // x comes first
+        for (uint32_t k = 0; k < 4; ++k) {
+            lowest[k] = std::min(lowest[k], lanes[k]);
+            highest[k] = std::max(highest[k], lanes[k]);
+        }
+    }
+    [[gnu::always_inline]] void Widen(const RunningBox& other) {
+        for (uint32_t k = 0; k < 4; ++k) {
+            lowest[k] = std::min(lowest[k], other.lowest[k]);
+            highest[k] = std::max(highest[k], other.highest[k]);
+        }
+    }
+};
+
+void BoxVertices(const platform::gpu::Vertex* vertices, uint32_t count, Vector3& low, Vector3& high) {
+    const RunningBox start{{low.x, low.y, low.z, 0.0f}, {high.x, high.y, high.z, 0.0f}};
+    std::array<RunningBox, 4> boxes{start, start, start, start};
+    uint32_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        boxes[0].Widen(vertices[i]);
+        boxes[1].Widen(vertices[i + 1]);
+        boxes[2].Widen(vertices[i + 2]);
+        boxes[3].Widen(vertices[i + 3]);
+    }
+    for (; i < count; ++i)
+        boxes[0].Widen(vertices[i]);
+    boxes[0].Widen(boxes[1]);
+    boxes[2].Widen(boxes[3]);
+    boxes[0].Widen(boxes[2]);
+    low = {boxes[0].lowest[0], boxes[0].lowest[1], boxes[0].lowest[2]};
+    high = {boxes[0].highest[0], boxes[0].highest[1], boxes[0].highest[2]};
 }
 
 } // namespace
@@ -174,20 +221,7 @@ void ModelInstance::ComputeBounds() {
         const bool direct = quadListIndices && named % 6 == 0 && quadVertices <= vertexCount &&
                             quadVertices <= 0x10000u;
         if (vertices != nullptr && indices != nullptr && direct) {
-            // Six scalars, so the running box stays in registers.
-            float lowX = low.x, lowY = low.y, lowZ = low.z;
-            float highX = high.x, highY = high.y, highZ = high.z;
-            for (uint32_t i = 0; i < quadVertices; ++i) {
-                const platform::gpu::Vertex& v = vertices[i];
-                lowX = std::min(lowX, v.x);
-                lowY = std::min(lowY, v.y);
-                lowZ = std::min(lowZ, v.z);
-                highX = std::max(highX, v.x);
-                highY = std::max(highY, v.y);
-                highZ = std::max(highZ, v.z);
-            }
-            low = {lowX, lowY, lowZ};
-            high = {highX, highY, highZ};
+            BoxVertices(vertices, quadVertices, low, high);
         } else if (vertices != nullptr && indices != nullptr) {
             for (uint32_t i = 0; i < indexCount && i < model.GetIndexCount(); ++i) {
                 if (indices[i] >= vertexCount) continue;

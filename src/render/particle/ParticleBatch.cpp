@@ -1,33 +1,143 @@
 #include "render/particle/ParticleBatch.h"
 #include "render/camera/CameraHolder.h"
 #include "render/model/ModelInstance.h"
+#include "core/MathUtils.h"
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
-#include <cstring>
 #include <utility>
 
 namespace {
 
-uint32_t Channel(float value) {
-    if (value >= 1.0f) return 255;
-    if (value <= 0.0f) return 0;
-    return static_cast<uint32_t>(value * 255.0f + 0.5f);
-}
-
-Vector3 Combine(const Vector3& p, float s, const Vector3& a, float ka, const Vector3& b, float kb) {
-    return {p.x + s * (a.x * ka + b.x * kb), p.y + s * (a.y * ka + b.y * kb),
-            p.z + s * (a.z * ka + b.z * kb)};
+// 0 at or below 0 and for NaN, 255 at or above 1, rounded between; without
+// a branch, for the vector loop.
+[[gnu::always_inline]] inline uint32_t Channel(float value) {
+    const float low = value > 0.0f ? value : 0.0f;
+    const float clamped = low < 1.0f ? low : 1.0f;
+    return static_cast<uint32_t>(static_cast<int32_t>(clamped * 255.0f + 0.5f));
 }
 
 // The depth as an unsigned key that orders like the float (farthest first:
 // the key is inverted), -0 and 0 alike.
 uint32_t DepthKey(float depth) {
-    if (depth == 0.0f) depth = 0.0f;
-    uint32_t bits = 0;
-    std::memcpy(&bits, &depth, sizeof bits);
-    bits = (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
-    return ~bits;
+    const auto bits = std::bit_cast<uint32_t>(depth + 0.0f); // -0 + 0 is +0
+    return (bits & 0x80000000u) != 0 ? bits : ~(bits | 0x80000000u);
+}
+
+// The view's axes with what turning them about the view axis needs: by
+// Rodrigues, v turned by angle a about the unit axis k is
+// v cos a + (k x v) sin a + k (k . v)(1 - cos a).
+struct QuadAxes {
+    Vector3 right, up, axis;
+    Vector3 axisCrossRight, axisCrossUp;
+    float axisDotRight = 0.0f, axisDotUp = 0.0f;
+
+    static QuadAxes Of(const Vector3& right, const Vector3& up, const Vector3& forward) {
+        Vector3 axis = forward;
+        axis.Normalize();
+        const auto cross = [&axis](const Vector3& v) {
+            return Vector3{axis.y * v.z - axis.z * v.y, axis.z * v.x - axis.x * v.z, axis.x * v.y - axis.y * v.x};
+        };
+        const auto dot = [&axis](const Vector3& v) { return axis.x * v.x + axis.y * v.y + axis.z * v.z; };
+        return {right, up, axis, cross(right), cross(up), dot(right), dot(up)};
+    }
+};
+
+// Sprites taken a block at a time in draw order, one array per value, so
+// that the turn and the corners run over several sprites at once.
+struct QuadBlock {
+    static constexpr uint32_t kSize = 128;
+    uint32_t count = 0;
+    // In: the sprite.
+    std::array<float, kSize> px, py, pz, size, rotation, r, g, b, a;
+    // Out: the corners -R-U, U-R, R-U, R+U and the packed colour.
+    std::array<std::array<float, kSize>, 4> cx, cy, cz;
+    std::array<uint32_t, kSize> diffuse;
+    // Between the loops: the turn of each sprite.
+    std::array<float, kSize> cosine, sine;
+};
+
+// Spelled out per corner at the call: a loop over the four is not unrolled.
+[[gnu::always_inline]] inline void PlaceCorner(platform::gpu::Vertex& vertex, const QuadBlock& block, uint32_t corner,
+                                               uint32_t i) {
+    vertex.x = block.cx[corner][i];
+    vertex.y = block.cy[corner][i];
+    vertex.z = block.cz[corner][i];
+    vertex.diffuse = block.diffuse[i];
+}
+
+// The next block.count sprites of the draw order, of which left remain.
+template <class Entry>
+void GatherBlock(QuadBlock& block, const ParticleSprite* sprites, const Entry* order, uint32_t left) {
+    // Sorted, the sprites are read in no memory order: ask for them a few
+    // ahead so the loads overlap.
+    constexpr uint32_t kAhead = 8;
+    for (uint32_t i = 0; i < block.count; ++i) {
+        if (i + kAhead < left) {
+            const ParticleSprite* next = &sprites[order[i + kAhead].sprite];
+            __builtin_prefetch(next);
+            __builtin_prefetch(reinterpret_cast<const char*>(next + 1) - 1);
+        }
+        const ParticleSprite& sprite = sprites[order[i].sprite];
+        block.px[i] = sprite.position.x;
+        block.py[i] = sprite.position.y;
+        block.pz[i] = sprite.position.z;
+        block.size[i] = sprite.size;
+        block.rotation[i] = sprite.rotation;
+        block.r[i] = sprite.color.r;
+        block.g[i] = sprite.color.g;
+        block.b[i] = sprite.color.b;
+        block.a[i] = sprite.color.a;
+    }
+}
+
+// Three loops rather than one: each stays within the vector registers.
+__attribute__((target_clones("avx2", "default"))) void BuildBlock(QuadBlock& block, const QuadAxes& frame) {
+    // Local copies: the stores below cannot change them.
+    const QuadAxes f = frame;
+    const uint32_t count = block.count;
+#pragma omp simd
+    for (uint32_t i = 0; i < count; ++i) {
+        float sine = 0.0f;
+        float cosine = 1.0f;
+        SinCos(block.rotation[i], sine, cosine);
+        // Unturned sprites keep the view's axes exactly.
+        const bool turned = std::fabs(block.rotation[i]) > 0.00001f;
+        block.cosine[i] = turned ? cosine : 1.0f;
+        block.sine[i] = turned ? sine : 0.0f;
+    }
+#pragma omp simd
+    for (uint32_t i = 0; i < count; ++i) {
+        const float c = block.cosine[i];
+        const float n = block.sine[i];
+        const float s = block.size[i];
+        const float kr = (1.0f - c) * f.axisDotRight;
+        const float ku = (1.0f - c) * f.axisDotUp;
+        const float rx = s * (c * f.right.x + n * f.axisCrossRight.x + kr * f.axis.x);
+        const float ry = s * (c * f.right.y + n * f.axisCrossRight.y + kr * f.axis.y);
+        const float rz = s * (c * f.right.z + n * f.axisCrossRight.z + kr * f.axis.z);
+        const float ux = s * (c * f.up.x + n * f.axisCrossUp.x + ku * f.axis.x);
+        const float uy = s * (c * f.up.y + n * f.axisCrossUp.y + ku * f.axis.y);
+        const float uz = s * (c * f.up.z + n * f.axisCrossUp.z + ku * f.axis.z);
+        const float x = block.px[i], y = block.py[i], z = block.pz[i];
+        block.cx[0][i] = x - rx - ux;
+        block.cy[0][i] = y - ry - uy;
+        block.cz[0][i] = z - rz - uz;
+        block.cx[1][i] = x + ux - rx;
+        block.cy[1][i] = y + uy - ry;
+        block.cz[1][i] = z + uz - rz;
+        block.cx[2][i] = x + rx - ux;
+        block.cy[2][i] = y + ry - uy;
+        block.cz[2][i] = z + rz - uz;
+        block.cx[3][i] = x + rx + ux;
+        block.cy[3][i] = y + ry + uy;
+        block.cz[3][i] = z + rz + uz;
+    }
+#pragma omp simd
+    for (uint32_t i = 0; i < count; ++i)
+        block.diffuse[i] =
+            Channel(block.a[i]) << 24 | Channel(block.r[i]) << 16 | Channel(block.g[i]) << 8 | Channel(block.b[i]);
 }
 
 } // namespace
@@ -127,7 +237,7 @@ void ParticleBatch::RemoveSprite(uint32_t index) {
     m_free.push_back(index);
 }
 
-// Farthest first. A stable radix sort in three passes of 11 bits: equal
+// Farthest first. A stable radix sort in up to three passes of 11 bits: equal
 // depths keep slot order, and the cost does not depend on the order found.
 void ParticleBatch::SortByDepth(uint32_t count) {
     constexpr uint32_t kBits = 11;
@@ -143,6 +253,10 @@ void ParticleBatch::SortByDepth(uint32_t count) {
     DrawEntry* from = m_drawList.data();
     DrawEntry* to = m_sortScratch.data();
     for (uint32_t pass = 0; pass < 3; ++pass) {
+        // A pass where every key has the same digit would keep the order:
+        // depths close together share their high bits.
+        const uint32_t digit = (from[0].key >> (pass * kBits)) & (kBuckets - 1);
+        if (histograms[pass][digit] == count) continue;
         uint32_t offset = 0;
         for (uint32_t& bucket : histograms[pass])
             offset += std::exchange(bucket, offset);
@@ -152,8 +266,7 @@ void ParticleBatch::SortByDepth(uint32_t count) {
         }
         std::swap(from, to);
     }
-    // Three passes leave the result in the scratch half.
-    std::copy(from, from + count, m_drawList.data());
+    if (from != m_drawList.data()) std::copy(from, from + count, m_drawList.data());
 }
 
 uint32_t ParticleBatch::BuildQuads(const Vector3& cameraPosition, const Matrix4& view,
@@ -177,49 +290,18 @@ uint32_t ParticleBatch::BuildQuads(const Vector3& cameraPosition, const Matrix4&
     }
     if (m_depthSort) SortByDepth(count);
 
-    // The unit view axis, for the turn of rotated sprites about it.
-    Vector3 axis = forward;
-    axis.Normalize();
-    // Sorted, the sprites are read in no memory order: ask for them a few
-    // quads ahead so the loads overlap the arithmetic.
-    constexpr uint32_t kAhead = 8;
-    for (uint32_t k = 0; k < count; ++k) {
-        if (k + kAhead < count) {
-            const ParticleSprite* next = &m_sprites[m_drawList[k + kAhead].sprite];
-            __builtin_prefetch(next);
-            __builtin_prefetch(reinterpret_cast<const char*>(next + 1) - 1);
-        }
-        const ParticleSprite& sprite = m_sprites[m_drawList[k].sprite];
-        const Vector3& p = sprite.position;
-        const float s = sprite.size;
-        Vector3 r = right;
-        Vector3 u = up;
-        if (std::fabs(sprite.rotation) > 0.00001f) {
-            // The corners are p + s(+-R +-U), so turning R and U about the
-            // axis turns all four (the RotateAxis matrix, applied to both).
-            const float c = std::cos(sprite.rotation);
-            const float n = std::sin(sprite.rotation);
-            const float t = 1.0f - c;
-            const float x = axis.x, y = axis.y, z = axis.z;
-            const float m[9] = {t * x * x + c,     t * x * y - z * n, t * x * z + y * n,
-                                t * x * y + z * n, t * y * y + c,     t * y * z - x * n,
-                                t * x * z - y * n, t * y * z + x * n, t * z * z + c};
-            const auto turn = [&m](const Vector3& v) {
-                return Vector3{v.x * m[0] + v.y * m[3] + v.z * m[6], v.x * m[1] + v.y * m[4] + v.z * m[7],
-                               v.x * m[2] + v.y * m[5] + v.z * m[8]};
-            };
-            r = turn(right);
-            u = turn(up);
-        }
-        const Vector3 corners[4] = {Combine(p, s, r, -1.0f, u, -1.0f), Combine(p, s, u, 1.0f, r, -1.0f),
-                                    Combine(p, s, r, 1.0f, u, -1.0f), Combine(p, s, r, 1.0f, u, 1.0f)};
-        const uint32_t packed = PackColor(sprite.color);
-        platform::gpu::Vertex* quad = out + size_t{4} * k;
-        for (uint32_t c = 0; c < 4; ++c) {
-            quad[c].x = corners[c].x;
-            quad[c].y = corners[c].y;
-            quad[c].z = corners[c].z;
-            quad[c].diffuse = packed;
+    const QuadAxes frame = QuadAxes::Of(right, up, forward);
+    QuadBlock block;
+    for (uint32_t first = 0; first < count; first += QuadBlock::kSize) {
+        block.count = std::min(QuadBlock::kSize, count - first);
+        GatherBlock(block, m_sprites.data(), m_drawList.data() + first, count - first);
+        BuildBlock(block, frame);
+        platform::gpu::Vertex* quad = out + size_t{4} * first;
+        for (uint32_t i = 0; i < block.count; ++i, quad += 4) {
+            PlaceCorner(quad[0], block, 0, i);
+            PlaceCorner(quad[1], block, 1, i);
+            PlaceCorner(quad[2], block, 2, i);
+            PlaceCorner(quad[3], block, 3, i);
         }
     }
     return count;

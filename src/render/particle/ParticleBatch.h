@@ -40,6 +40,8 @@ public:
     uint32_t AddSprite(const Vector3& position, float size, const Color& color);
     void RemoveSprite(uint32_t index);
     [[nodiscard]] ParticleSprite& GetSprite(uint32_t index) { return m_sprites[index]; }
+    // All capacity slots, dead ones included.
+    [[nodiscard]] ParticleSprite* GetSprites() { return m_sprites.data(); }
     [[nodiscard]] bool HasFreeSlot() const { return !m_free.empty(); }
     [[nodiscard]] uint32_t GetCapacity() const { return m_capacity; }
 

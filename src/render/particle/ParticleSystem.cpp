@@ -4,6 +4,8 @@
 #include "render/model/ModelInstance.h"
 #include "render/shader/ShaderRef.h"
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 namespace {
 
@@ -39,19 +41,120 @@ template <> Vector3 Blend(const std::array<Vector3, kKeys>& keys, const KeyPoint
             a.z * (1.0f - at.t) + b.z * at.t};
 }
 
+// The four channels as lanes of one array, so that they blend in one vector.
 template <> Color Blend(const std::array<Color, kKeys>& keys, const KeyPoint& at) {
-    const Color& a = keys[at.k];
-    const Color& b = keys[at.k1];
+    static_assert(sizeof(Color) == 4 * sizeof(float));
+    std::array<float, 4> a{};
+    std::array<float, 4> b{};
+    std::memcpy(a.data(), &keys[at.k], sizeof a);
+    std::memcpy(b.data(), &keys[at.k1], sizeof b);
     const float s = 1.0f - at.t;
-    return {a.r * s + b.r * at.t, a.g * s + b.g * at.t, a.b * s + b.b * at.t, a.a * s + b.a * at.t};
+    for (uint32_t c = 0; c < 4; ++c)
+        a[c] = a[c] * s + b[c] * at.t;
+    return {a[0], a[1], a[2], a[3]};
 }
 
-// Vector3::Normalize, inline: the particle loop calls it for every particle.
+// What scales a vector to unit length: 1 for a vector too short to have a
+// way (it stays as it is, as Vector3::Normalize leaves it). Without a branch,
+// so that loops over many vectors run it in vector code.
+[[gnu::always_inline]] inline float InverseLength(float x, float y, float z) {
+    const float length = std::sqrt(x * x + y * y + z * z);
+    return length < 0.00001f ? 1.0f : 1.0f / length;
+}
+
 void Normalize(Vector3& v) {
-    const float length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-    if (length < 0.00001f) return;
-    const float inverse = 1.0f / length;
+    const float inverse = InverseLength(v.x, v.y, v.z);
     v = {v.x * inverse, v.y * inverse, v.z * inverse};
+}
+
+template <class T> using Keys = ParticleSystemDesc::Keys<T>;
+
+// The motion values of a description, copied out for the particle loop.
+struct MotionRules {
+    bool gravityOn = false;
+    float gravity = 0.0f;
+    bool floorOn = false;
+    float floorHeight = 0.0f;
+    float bounceFactor = 0.0f;
+    float minSpeedFactor = 0.0f;
+    bool killSlow = false;
+
+    static MotionRules Of(const ParticleSystemDesc& desc) {
+        return {desc.gravityOn,    desc.gravity,        desc.floorOn, desc.floorHeight,
+                desc.bounceFactor, desc.minSpeedFactor, desc.killSlow};
+    }
+};
+
+// Living particles taken a block at a time, one array per value: the motion
+// of a particle is one long chain of dependent steps (two square roots, two
+// divisions), so it runs over several particles at once or not fast at all.
+struct MotionBlock {
+    static constexpr uint32_t kSize = 64;
+    uint32_t count = 0;
+    std::array<uint32_t, kSize> particle;
+    std::array<uint32_t, kSize> sprite;
+    // In: the blended way (not yet unit), the speed, the fall speed and the
+    // position. Out: the unit way, fall speed and position after the step.
+    std::array<float, kSize> x, y, z;
+    std::array<float, kSize> speed;
+    std::array<float, kSize> fall;
+    std::array<float, kSize> px, py, pz;
+    std::array<int32_t, kSize> bounced; // hit the floor: the way is the bounce
+};
+
+// The step of every particle of the block: the way and speed of its keys,
+// gravity, then the floor.
+__attribute__((target_clones("avx2", "default"))) void MoveBlock(MotionBlock& block, const MotionRules& rules, float dt) {
+    const float fallStep = rules.gravityOn ? rules.gravity * dt : 0.0f;
+    const float fallScale = rules.gravityOn ? 100.0f : 0.0f;
+    const float floor = rules.floorOn ? rules.floorHeight : -std::numeric_limits<float>::infinity();
+    const float rest = rules.floorHeight + 0.0001f;
+    const uint32_t count = block.count;
+#pragma omp simd
+    for (uint32_t i = 0; i < count; ++i) {
+        const float inverse = InverseLength(block.x[i], block.y[i], block.z[i]);
+        const float step = block.speed[i] * 100.0f * dt;
+        const float dx = block.x[i] * inverse * step;
+        const float dy = block.y[i] * inverse * step;
+        const float fall = block.fall[i] + fallStep;
+        const float dz = block.z[i] * inverse * step - fallScale * fall * dt;
+        const float z = block.pz[i] + dz;
+        const bool hit = z < floor;
+        const float bounce = InverseLength(dx, dy, std::fabs(dz));
+        block.x[i] = hit ? dx * bounce : block.x[i] * inverse;
+        block.y[i] = hit ? dy * bounce : block.y[i] * inverse;
+        block.z[i] = hit ? std::fabs(dz) * bounce : block.z[i] * inverse;
+        block.fall[i] = hit ? 0.0f : fall;
+        block.px[i] += dx;
+        block.py[i] += dy;
+        block.pz[i] = hit ? rest : z;
+        block.bounced[i] = hit ? 1 : 0;
+    }
+}
+
+// The block's arithmetic, then its results back into the particles.
+void FinishBlock(MotionBlock& block, const MotionRules& rules, float dt, std::vector<Particle>& particles,
+                 ParticleSprite* sprites) {
+    MoveBlock(block, rules, dt);
+    for (uint32_t i = 0; i < block.count; ++i) {
+        Particle& particle = particles[block.particle[i]];
+        particle.currentDirection = {block.x[i], block.y[i], block.z[i]};
+        particle.fallSpeed = block.fall[i];
+        sprites[block.sprite[i]].position = {block.px[i], block.py[i], block.pz[i]};
+        if (block.bounced[i] == 0) continue;
+        particle.speedFactor *= rules.bounceFactor;
+        if (rules.minSpeedFactor > particle.speedFactor) {
+            particle.speedFactor = 0.0f;
+            if (rules.killSlow) particle.age = particle.life + 0.00001f;
+        } else if (particle.speedFactor < std::numeric_limits<float>::min()) {
+            // A particle resting on the floor bounces every update; its factor
+            // would sink through the subnormal floats, where every operation
+            // is many times slower, while moving it by nothing visible.
+            particle.speedFactor = 0.0f;
+        }
+        particle.directionKeys.fill(particle.currentDirection);
+    }
+    block.count = 0;
 }
 
 } // namespace
@@ -221,48 +324,48 @@ void ParticleSystem::Spawn(float lifeMean, float lifeVariation) {
 }
 
 void ParticleSystem::Move(float dt) {
-    liveCount = 0;
-    for (uint32_t index = 0; index < m_particles.size(); ++index) {
-        Particle& particle = m_particles[index];
+    // Read once: the stores below are floats too, so the compiler would
+    // otherwise load these again for every particle.
+    const MotionRules rules = MotionRules::Of(m_desc);
+    const Keys<Color> colors = m_desc.color;
+    const Keys<float> sizes = m_desc.size;
+    ParticleSprite* sprites = m_batch->GetSprites();
+    Particle* particles = m_particles.data();
+    const auto capacity = static_cast<uint32_t>(m_particles.size());
+    MotionBlock block;
+    uint32_t live = 0;
+    for (uint32_t index = 0; index < capacity; ++index) {
+        Particle& particle = particles[index];
         if (particle.dead) continue;
-        particle.age += dt;
-        if (particle.age >= particle.life) {
+        const float age = particle.age + dt;
+        particle.age = age;
+        if (age >= particle.life) {
             m_batch->RemoveSprite(particle.sprite);
             particle.dead = true;
             m_free.push_back(index);
             continue;
         }
-        const KeyPoint at = At(particle.age / particle.life);
-        const float speed = Blend(particle.speedKeys, at) * particle.speedFactor;
-        particle.currentDirection = Blend(particle.directionKeys, at);
-        Normalize(particle.currentDirection);
-        const float step = speed * 100.0f * dt;
-        const Vector3& direction = particle.currentDirection;
-        Vector3 displacement{direction.x * step, direction.y * step, direction.z * step};
-        if (m_desc.gravityOn) {
-            particle.fallSpeed += m_desc.gravity * dt;
-            displacement.z -= 100.0f * particle.fallSpeed * dt;
-        }
-        ParticleSprite& sprite = m_batch->GetSprite(particle.sprite);
-        sprite.position = {sprite.position.x + displacement.x, sprite.position.y + displacement.y,
-                           sprite.position.z + displacement.z};
+        const KeyPoint at = At(age / particle.life);
+        ParticleSprite& sprite = sprites[particle.sprite];
         // Per update, not scaled by the frame time.
         sprite.rotation += Blend(particle.rotationKeys, at);
-        if (m_desc.floorOn && sprite.position.z < m_desc.floorHeight) {
-            sprite.position.z = m_desc.floorHeight + 0.0001f;
-            particle.fallSpeed = 0.0f;
-            particle.speedFactor *= m_desc.bounceFactor;
-            if (m_desc.minSpeedFactor > particle.speedFactor) {
-                particle.speedFactor = 0.0f;
-                if (m_desc.killSlow) particle.age = particle.life + 0.00001f;
-            }
-            Vector3 bounced{displacement.x, displacement.y, std::fabs(displacement.z)};
-            Normalize(bounced);
-            particle.currentDirection = bounced;
-            particle.directionKeys.fill(bounced);
-        }
-        sprite.color = Blend(m_desc.color, at);
-        sprite.size = Blend(m_desc.size, at);
-        ++liveCount;
+        sprite.color = Blend(colors, at);
+        sprite.size = Blend(sizes, at);
+        const uint32_t i = block.count++;
+        const Vector3 direction = Blend(particle.directionKeys, at);
+        block.particle[i] = index;
+        block.sprite[i] = particle.sprite;
+        block.x[i] = direction.x;
+        block.y[i] = direction.y;
+        block.z[i] = direction.z;
+        block.speed[i] = Blend(particle.speedKeys, at) * particle.speedFactor;
+        block.fall[i] = particle.fallSpeed;
+        block.px[i] = sprite.position.x;
+        block.py[i] = sprite.position.y;
+        block.pz[i] = sprite.position.z;
+        ++live;
+        if (block.count == MotionBlock::kSize) FinishBlock(block, rules, dt, m_particles, sprites);
     }
+    FinishBlock(block, rules, dt, m_particles, sprites);
+    liveCount = live;
 }
