@@ -2,6 +2,15 @@
 #include <bit>
 #include <cstdint>
 
+// Hot loops over many elements get a second build for processors with AVX2,
+// chosen once when the program loads. The two give the same results bit for
+// bit: AVX2 alone brings no fused multiply-add.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define VECTOR_LOOP_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define VECTOR_LOOP_CLONES
+#endif
+
 // Below this size a vector, a plane normal or a determinant counts as zero.
 inline constexpr float kMathEpsilon = 0.00001f;
 
@@ -32,8 +41,9 @@ inline void SinCos(float angle, float& sine, float& cosine) {
     const float r = ((angle - n * 1.5703125f) - n * 4.837512969970703125e-4f) - n * 7.54978995489188216e-8f;
     const float r2 = r * r;
     const float s = r + r * r2 * (-1.6666654611e-1f + r2 * (8.3321608736e-3f + r2 * -1.9515295891e-4f));
-    const float c = 1.0f - 0.5f * r2 +
-                    r2 * r2 * (4.166664568298827e-2f + r2 * (-1.388731625493765e-3f + r2 * 2.443315711809948e-5f));
+    const float c =
+        1.0f - 0.5f * r2 +
+        r2 * r2 * (4.166664568298827e-2f + r2 * (-1.388731625493765e-3f + r2 * 2.443315711809948e-5f));
     // Odd quarters swap the two; the signs come from the quarter's bits.
     // Bit operations rather than selects: they stay short in vector code.
     const uint32_t odd = 0u - (quadrant & 1u);

@@ -1,4 +1,5 @@
 #include "render/model/ModelInstance.h"
+#include "core/MathUtils.h"
 #include "render/RenderManager.h"
 #include "render/model/ModelFile.h"
 #include <algorithm>
@@ -41,7 +42,8 @@ struct RunningBox {
     }
 };
 
-void BoxVertices(const platform::gpu::Vertex* vertices, uint32_t count, Vector3& low, Vector3& high) {
+VECTOR_LOOP_CLONES void BoxVertices(const platform::gpu::Vertex* vertices, uint32_t count, Vector3& low,
+                                    Vector3& high) {
     const RunningBox start{{low.x, low.y, low.z, 0.0f}, {high.x, high.y, high.z, 0.0f}};
     std::array<RunningBox, 4> boxes{start, start, start, start};
     uint32_t i = 0;
@@ -218,8 +220,8 @@ void ModelInstance::ComputeBounds() {
         // Only while every named vertex is in range and addressable by a
         // 16-bit index; the box of a set does not depend on the visiting order.
         const uint32_t quadVertices = named / 6 * 4;
-        const bool direct = quadListIndices && named % 6 == 0 && quadVertices <= vertexCount &&
-                            quadVertices <= 0x10000u;
+        const bool direct =
+            quadListIndices && named % 6 == 0 && quadVertices <= vertexCount && quadVertices <= 0x10000u;
         if (vertices != nullptr && indices != nullptr && direct) {
             BoxVertices(vertices, quadVertices, low, high);
         } else if (vertices != nullptr && indices != nullptr) {

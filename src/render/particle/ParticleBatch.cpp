@@ -1,7 +1,7 @@
 #include "render/particle/ParticleBatch.h"
+#include "core/MathUtils.h"
 #include "render/camera/CameraHolder.h"
 #include "render/model/ModelInstance.h"
-#include "core/MathUtils.h"
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -18,6 +18,11 @@ namespace {
     return static_cast<uint32_t>(static_cast<int32_t>(clamped * 255.0f + 0.5f));
 }
 
+// 0xAARRGGBB.
+[[gnu::always_inline]] inline uint32_t PackChannels(float r, float g, float b, float a) {
+    return Channel(a) << 24 | Channel(r) << 16 | Channel(g) << 8 | Channel(b);
+}
+
 // The depth as an unsigned key that orders like the float (farthest first:
 // the key is inverted), -0 and 0 alike.
 uint32_t DepthKey(float depth) {
@@ -25,19 +30,21 @@ uint32_t DepthKey(float depth) {
     return (bits & 0x80000000u) != 0 ? bits : ~(bits | 0x80000000u);
 }
 
-// The view's axes with what turning them about the view axis needs: by
-// Rodrigues, v turned by angle a about the unit axis k is
-// v cos a + (k x v) sin a + k (k . v)(1 - cos a).
+// The view's axes with what turning them about the view axis needs. A sprite
+// turns the way the axis-rotation matrix turns a row vector (v M), which is
+// by Rodrigues v cos a + (v x k) sin a + k (k . v)(1 - cos a) for the unit
+// axis k.
 struct QuadAxes {
     Vector3 right, up, axis;
-    Vector3 axisCrossRight, axisCrossUp;
+    Vector3 rightCrossAxis, upCrossAxis;
     float axisDotRight = 0.0f, axisDotUp = 0.0f;
 
     static QuadAxes Of(const Vector3& right, const Vector3& up, const Vector3& forward) {
         Vector3 axis = forward;
         axis.Normalize();
         const auto cross = [&axis](const Vector3& v) {
-            return Vector3{axis.y * v.z - axis.z * v.y, axis.z * v.x - axis.x * v.z, axis.x * v.y - axis.y * v.x};
+            return Vector3{v.y * axis.z - v.z * axis.y, v.z * axis.x - v.x * axis.z,
+                           v.x * axis.y - v.y * axis.x};
         };
         const auto dot = [&axis](const Vector3& v) { return axis.x * v.x + axis.y * v.y + axis.z * v.z; };
         return {right, up, axis, cross(right), cross(up), dot(right), dot(up)};
@@ -59,26 +66,19 @@ struct QuadBlock {
 };
 
 // Spelled out per corner at the call: a loop over the four is not unrolled.
-[[gnu::always_inline]] inline void PlaceCorner(platform::gpu::Vertex& vertex, const QuadBlock& block, uint32_t corner,
-                                               uint32_t i) {
+[[gnu::always_inline]] inline void PlaceCorner(platform::gpu::Vertex& vertex, const QuadBlock& block,
+                                               uint32_t corner, uint32_t i) {
     vertex.x = block.cx[corner][i];
     vertex.y = block.cy[corner][i];
     vertex.z = block.cz[corner][i];
     vertex.diffuse = block.diffuse[i];
 }
 
-// The next block.count sprites of the draw order, of which left remain.
+// The next block.count sprites of the draw order.
 template <class Entry>
-void GatherBlock(QuadBlock& block, const ParticleSprite* sprites, const Entry* order, uint32_t left) {
-    // Sorted, the sprites are read in no memory order: ask for them a few
-    // ahead so the loads overlap.
-    constexpr uint32_t kAhead = 8;
+[[gnu::always_inline]] inline void GatherBlock(QuadBlock& block, const ParticleSprite* sprites,
+                                               const Entry* order) {
     for (uint32_t i = 0; i < block.count; ++i) {
-        if (i + kAhead < left) {
-            const ParticleSprite* next = &sprites[order[i + kAhead].sprite];
-            __builtin_prefetch(next);
-            __builtin_prefetch(reinterpret_cast<const char*>(next + 1) - 1);
-        }
         const ParticleSprite& sprite = sprites[order[i].sprite];
         block.px[i] = sprite.position.x;
         block.py[i] = sprite.position.y;
@@ -93,7 +93,7 @@ void GatherBlock(QuadBlock& block, const ParticleSprite* sprites, const Entry* o
 }
 
 // Three loops rather than one: each stays within the vector registers.
-__attribute__((target_clones("avx2", "default"))) void BuildBlock(QuadBlock& block, const QuadAxes& frame) {
+VECTOR_LOOP_CLONES void BuildBlock(QuadBlock& block, const QuadAxes& frame) {
     // Local copies: the stores below cannot change them.
     const QuadAxes f = frame;
     const uint32_t count = block.count;
@@ -114,12 +114,12 @@ __attribute__((target_clones("avx2", "default"))) void BuildBlock(QuadBlock& blo
         const float s = block.size[i];
         const float kr = (1.0f - c) * f.axisDotRight;
         const float ku = (1.0f - c) * f.axisDotUp;
-        const float rx = s * (c * f.right.x + n * f.axisCrossRight.x + kr * f.axis.x);
-        const float ry = s * (c * f.right.y + n * f.axisCrossRight.y + kr * f.axis.y);
-        const float rz = s * (c * f.right.z + n * f.axisCrossRight.z + kr * f.axis.z);
-        const float ux = s * (c * f.up.x + n * f.axisCrossUp.x + ku * f.axis.x);
-        const float uy = s * (c * f.up.y + n * f.axisCrossUp.y + ku * f.axis.y);
-        const float uz = s * (c * f.up.z + n * f.axisCrossUp.z + ku * f.axis.z);
+        const float rx = s * (c * f.right.x + n * f.rightCrossAxis.x + kr * f.axis.x);
+        const float ry = s * (c * f.right.y + n * f.rightCrossAxis.y + kr * f.axis.y);
+        const float rz = s * (c * f.right.z + n * f.rightCrossAxis.z + kr * f.axis.z);
+        const float ux = s * (c * f.up.x + n * f.upCrossAxis.x + ku * f.axis.x);
+        const float uy = s * (c * f.up.y + n * f.upCrossAxis.y + ku * f.axis.y);
+        const float uz = s * (c * f.up.z + n * f.upCrossAxis.z + ku * f.axis.z);
         const float x = block.px[i], y = block.py[i], z = block.pz[i];
         block.cx[0][i] = x - rx - ux;
         block.cy[0][i] = y - ry - uy;
@@ -136,14 +136,13 @@ __attribute__((target_clones("avx2", "default"))) void BuildBlock(QuadBlock& blo
     }
 #pragma omp simd
     for (uint32_t i = 0; i < count; ++i)
-        block.diffuse[i] =
-            Channel(block.a[i]) << 24 | Channel(block.r[i]) << 16 | Channel(block.g[i]) << 8 | Channel(block.b[i]);
+        block.diffuse[i] = PackChannels(block.r[i], block.g[i], block.b[i], block.a[i]);
 }
 
 } // namespace
 
 uint32_t PackColor(const Color& color) {
-    return Channel(color.a) << 24 | Channel(color.r) << 16 | Channel(color.g) << 8 | Channel(color.b);
+    return PackChannels(color.r, color.g, color.b, color.a);
 }
 
 ParticleBatch::ParticleBatch(uint32_t capacity, const ShaderRef& shader)
@@ -239,38 +238,30 @@ void ParticleBatch::RemoveSprite(uint32_t index) {
 
 // Farthest first. A stable radix sort in up to three passes of 11 bits: equal
 // depths keep slot order, and the cost does not depend on the order found.
-void ParticleBatch::SortByDepth(uint32_t count) {
-    constexpr uint32_t kBits = 11;
-    constexpr uint32_t kBuckets = 1u << kBits;
+VECTOR_LOOP_CLONES void ParticleBatch::SortByDepth(uint32_t count, DigitCounts& counts) {
     if (count < 2) return;
     m_sortScratch.resize(m_drawList.size());
-    std::array<std::array<uint32_t, kBuckets>, 3> histograms{};
-    for (uint32_t i = 0; i < count; ++i) {
-        const uint32_t key = m_drawList[i].key;
-        for (uint32_t pass = 0; pass < 3; ++pass)
-            ++histograms[pass][(key >> (pass * kBits)) & (kBuckets - 1)];
-    }
     DrawEntry* from = m_drawList.data();
     DrawEntry* to = m_sortScratch.data();
     for (uint32_t pass = 0; pass < 3; ++pass) {
+        const uint32_t shift = pass * kDigitBits;
         // A pass where every key has the same digit would keep the order:
         // depths close together share their high bits.
-        const uint32_t digit = (from[0].key >> (pass * kBits)) & (kBuckets - 1);
-        if (histograms[pass][digit] == count) continue;
+        if (counts[pass][(from[0].key >> shift) & (kDigitValues - 1)] == count) continue;
         uint32_t offset = 0;
-        for (uint32_t& bucket : histograms[pass])
+        for (uint32_t& bucket : counts[pass])
             offset += std::exchange(bucket, offset);
         for (uint32_t i = 0; i < count; ++i) {
-            const uint32_t bucket = (from[i].key >> (pass * kBits)) & (kBuckets - 1);
-            to[histograms[pass][bucket]++] = from[i];
+            const uint32_t bucket = (from[i].key >> shift) & (kDigitValues - 1);
+            to[counts[pass][bucket]++] = from[i];
         }
         std::swap(from, to);
     }
     if (from != m_drawList.data()) std::copy(from, from + count, m_drawList.data());
 }
 
-uint32_t ParticleBatch::BuildQuads(const Vector3& cameraPosition, const Matrix4& view,
-                                   platform::gpu::Vertex* out) {
+VECTOR_LOOP_CLONES uint32_t ParticleBatch::BuildQuads(const Vector3& cameraPosition, const Matrix4& view,
+                                                      platform::gpu::Vertex* out) {
     Matrix4 axes = view;
     axes.Transpose();
     const Vector3 right{axes[0], axes[1], axes[2]};
@@ -278,23 +269,31 @@ uint32_t ParticleBatch::BuildQuads(const Vector3& cameraPosition, const Matrix4&
     const Vector3 forward{axes[8], axes[9], axes[10]};
 
     uint32_t count = 0;
-    for (uint32_t index = 0; index < m_capacity; ++index) {
-        ParticleSprite& sprite = m_sprites[index];
-        if (sprite.dead) continue;
-        if (m_depthSort) {
+    if (m_depthSort) {
+        // The digits are counted here, while the key is at hand.
+        DigitCounts counts{};
+        for (uint32_t index = 0; index < m_capacity; ++index) {
+            ParticleSprite& sprite = m_sprites[index];
+            if (sprite.dead) continue;
             const Vector3& p = sprite.position;
             sprite.depth = (cameraPosition.x - p.x) * forward.x + (cameraPosition.y - p.y) * forward.y +
                            (cameraPosition.z - p.z) * forward.z;
+            const uint32_t key = DepthKey(sprite.depth);
+            for (uint32_t pass = 0; pass < 3; ++pass)
+                ++counts[pass][(key >> (pass * kDigitBits)) & (kDigitValues - 1)];
+            m_drawList[count++] = {key, index};
         }
-        m_drawList[count++] = {m_depthSort ? DepthKey(sprite.depth) : 0u, index};
+        SortByDepth(count, counts);
+    } else {
+        for (uint32_t index = 0; index < m_capacity; ++index)
+            if (!m_sprites[index].dead) m_drawList[count++] = {0u, index};
     }
-    if (m_depthSort) SortByDepth(count);
 
     const QuadAxes frame = QuadAxes::Of(right, up, forward);
     QuadBlock block;
     for (uint32_t first = 0; first < count; first += QuadBlock::kSize) {
         block.count = std::min(QuadBlock::kSize, count - first);
-        GatherBlock(block, m_sprites.data(), m_drawList.data() + first, count - first);
+        GatherBlock(block, m_sprites.data(), m_drawList.data() + first);
         BuildBlock(block, frame);
         platform::gpu::Vertex* quad = out + size_t{4} * first;
         for (uint32_t i = 0; i < block.count; ++i, quad += 4) {

@@ -3,6 +3,7 @@
 #include "core/Matrix4.h"
 #include "core/Vector3.h"
 #include "platform/GpuTypes.h"
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -63,7 +64,13 @@ public:
 
 private:
     void BuildMesh();
-    void SortByDepth(uint32_t count);
+    // The radix sort's digits: three of 11 bits, lowest first.
+    static constexpr uint32_t kDigitBits = 11;
+    static constexpr uint32_t kDigitValues = 1u << kDigitBits;
+    using DigitCounts = std::array<std::array<uint32_t, kDigitValues>, 3>;
+    // Sorts the first count entries; counts holds how often each digit
+    // value occurs among their keys and is used up.
+    void SortByDepth(uint32_t count, DigitCounts& counts);
 
     std::vector<uint32_t> m_free; // top at the back
     uint32_t m_capacity;

@@ -1,5 +1,6 @@
 #include "render/particle/ParticleSystem.h"
 #include "app/cTimerManager.h"
+#include "core/MathUtils.h"
 #include "core/Random.h"
 #include "render/model/ModelInstance.h"
 #include "render/shader/ShaderRef.h"
@@ -18,7 +19,7 @@ struct KeyPoint {
     float t = 0.0f;
 };
 
-KeyPoint At(float part) {
+[[gnu::always_inline]] inline KeyPoint At(float part) {
     const float f = part * 5.0f;
     KeyPoint point;
     point.k = f > 0.0f ? static_cast<uint32_t>(f) : 0;
@@ -30,11 +31,13 @@ KeyPoint At(float part) {
 
 template <class T> T Blend(const std::array<T, kKeys>& keys, const KeyPoint& at);
 
-template <> float Blend(const std::array<float, kKeys>& keys, const KeyPoint& at) {
+template <>
+[[gnu::always_inline]] inline float Blend(const std::array<float, kKeys>& keys, const KeyPoint& at) {
     return keys[at.k] * (1.0f - at.t) + keys[at.k1] * at.t;
 }
 
-template <> Vector3 Blend(const std::array<Vector3, kKeys>& keys, const KeyPoint& at) {
+template <>
+[[gnu::always_inline]] inline Vector3 Blend(const std::array<Vector3, kKeys>& keys, const KeyPoint& at) {
     const Vector3& a = keys[at.k];
     const Vector3& b = keys[at.k1];
     return {a.x * (1.0f - at.t) + b.x * at.t, a.y * (1.0f - at.t) + b.y * at.t,
@@ -42,7 +45,8 @@ template <> Vector3 Blend(const std::array<Vector3, kKeys>& keys, const KeyPoint
 }
 
 // The four channels as lanes of one array, so that they blend in one vector.
-template <> Color Blend(const std::array<Color, kKeys>& keys, const KeyPoint& at) {
+template <>
+[[gnu::always_inline]] inline Color Blend(const std::array<Color, kKeys>& keys, const KeyPoint& at) {
     static_assert(sizeof(Color) == 4 * sizeof(float));
     std::array<float, 4> a{};
     std::array<float, 4> b{};
@@ -104,7 +108,7 @@ struct MotionBlock {
 
 // The step of every particle of the block: the way and speed of its keys,
 // gravity, then the floor.
-__attribute__((target_clones("avx2", "default"))) void MoveBlock(MotionBlock& block, const MotionRules& rules, float dt) {
+VECTOR_LOOP_CLONES void MoveBlock(MotionBlock& block, const MotionRules& rules, float dt) {
     const float fallStep = rules.gravityOn ? rules.gravity * dt : 0.0f;
     const float fallScale = rules.gravityOn ? 100.0f : 0.0f;
     const float floor = rules.floorOn ? rules.floorHeight : -std::numeric_limits<float>::infinity();
@@ -133,8 +137,8 @@ __attribute__((target_clones("avx2", "default"))) void MoveBlock(MotionBlock& bl
 }
 
 // The block's arithmetic, then its results back into the particles.
-void FinishBlock(MotionBlock& block, const MotionRules& rules, float dt, std::vector<Particle>& particles,
-                 ParticleSprite* sprites) {
+VECTOR_LOOP_CLONES void FinishBlock(MotionBlock& block, const MotionRules& rules, float dt,
+                                    std::vector<Particle>& particles, ParticleSprite* sprites) {
     MoveBlock(block, rules, dt);
     for (uint32_t i = 0; i < block.count; ++i) {
         Particle& particle = particles[block.particle[i]];
@@ -323,7 +327,7 @@ void ParticleSystem::Spawn(float lifeMean, float lifeVariation) {
     particle.speedFactor = 1.0f;
 }
 
-void ParticleSystem::Move(float dt) {
+VECTOR_LOOP_CLONES void ParticleSystem::Move(float dt) {
     // Read once: the stores below are floats too, so the compiler would
     // otherwise load these again for every particle.
     const MotionRules rules = MotionRules::Of(m_desc);
