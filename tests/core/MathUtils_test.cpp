@@ -1,4 +1,5 @@
 #include "core/MathUtils.h"
+#include <cmath>
 #include <gtest/gtest.h>
 
 TEST(MathUtils, ClampTakesTheBoundsInEitherOrder) {
@@ -50,5 +51,86 @@ TEST(MathUtils, IsPowerOfTwoOnlyUpTo65536) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.n);
         EXPECT_EQ(IsPowerOfTwo(c.n), c.expected);
+    }
+}
+
+// Against the library in double precision; the quarter-turn boundaries and
+// their neighbours are where a wrong quadrant or a lost sign would show.
+TEST(MathUtils, SinCosFollowsTheLibraryOverTheQuarterTurns) {
+    constexpr float kPi = 3.14159265358979f;
+    const struct {
+        float angle;
+        double tolerance;
+    } cases[] = {
+        {0.0f, 0.0},
+        {-0.0f, 0.0},
+        {1e-6f, 1e-12},
+        {-1e-6f, 1e-12},
+        {kPi / 4, 2e-7},
+        {std::nextafter(kPi / 4, 0.0f), 2e-7},
+        {std::nextafter(kPi / 4, 4.0f), 2e-7},
+        {-kPi / 4, 2e-7},
+        {kPi / 2, 2e-7},
+        {std::nextafter(kPi / 2, 0.0f), 2e-7},
+        {std::nextafter(kPi / 2, 4.0f), 2e-7},
+        {-kPi / 2, 2e-7},
+        {kPi, 2e-7},
+        {std::nextafter(kPi, 0.0f), 2e-7},
+        {std::nextafter(kPi, 4.0f), 2e-7},
+        {-kPi, 2e-7},
+        {1.5f * kPi, 2e-7},
+        {-1.5f * kPi, 2e-7},
+        {2 * kPi, 2e-7},
+        {std::nextafter(2 * kPi, 0.0f), 2e-7},
+        {std::nextafter(2 * kPi, 8.0f), 2e-7},
+        {-2 * kPi, 2e-7},
+        {0.5f, 2e-7},
+        {1.0f, 2e-7},
+        {-2.5f, 2e-7},
+        {3.0f, 2e-7},
+        {10.0f, 2e-7},
+        {100.0f, 2e-7},
+        {-100.0f, 2e-7},
+        {1000.0f, 2e-7},
+        {-1000.0f, 2e-7},
+        {8000.0f, 2e-7},
+        {-8000.0f, 2e-7},
+        {8192.0f, 2e-7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "angle " << c.angle);
+        float sine = 2.0f;
+        float cosine = 2.0f;
+        SinCos(c.angle, sine, cosine);
+        EXPECT_NEAR(sine, std::sin(double{c.angle}), c.tolerance);
+        EXPECT_NEAR(cosine, std::cos(double{c.angle}), c.tolerance);
+        EXPECT_NEAR(double{sine} * double{sine} + double{cosine} * double{cosine}, 1.0, 4e-7);
+    }
+}
+
+// A sweep catches a quarter whose polynomial or sign is wrong between the
+// points of the table.
+TEST(MathUtils, SinCosStaysCloseAcrossTheRange) {
+    const struct {
+        float from, to, step;
+    } ranges[] = {{-10.0f, 10.0f, 0.0007f}, {-8192.0f, 8192.0f, 0.0731f}};
+    for (const auto& range : ranges) {
+        SCOPED_TRACE(testing::Message() << "from " << range.from << " to " << range.to);
+        double worst = 0.0;
+        float worstAngle = 0.0f;
+        const auto steps = static_cast<int>((range.to - range.from) / range.step);
+        for (int i = 0; i <= steps; ++i) {
+            const float angle = range.from + static_cast<float>(i) * range.step;
+            float sine = 0.0f;
+            float cosine = 0.0f;
+            SinCos(angle, sine, cosine);
+            const double error = std::fmax(std::fabs(double{sine} - std::sin(double{angle})),
+                                           std::fabs(double{cosine} - std::cos(double{angle})));
+            if (error > worst) {
+                worst = error;
+                worstAngle = angle;
+            }
+        }
+        EXPECT_LE(worst, 2e-7) << "at " << worstAngle;
     }
 }
