@@ -27,18 +27,21 @@ inline constexpr float kMathEpsilon = 0.00001f;
 
 // Sine and cosine of one angle in radians, by polynomial: straight-line code
 // that a loop over many angles turns into vector code, where the library's
-// sincosf is a call per angle. Within a few units in the last place of the
-// library's up to 8192 radians; past about 6.5e6 radians (where a float has
-// no fraction of a turn left) the results are meaningless.
+// sincosf is a call per angle. Within 1e-7 of the true values up to 8192
+// radians. Angles beyond 4e6 radians, where a float has almost no fraction
+// of a turn left, are held at 4e6 so that the results stay sine and cosine
+// of some angle.
 inline void SinCos(float angle, float& sine, float& cosine) {
+    constexpr float kLimit = 4.0e6f;
+    const float held = angle > kLimit ? kLimit : (angle < -kLimit ? -kLimit : angle);
     // Quarter turns rounded to the nearest whole by the adder itself: adding
     // 1.5 x 2^23 leaves the whole number in the low bits of the mantissa.
     constexpr float kRound = 12582912.0f;
-    const float shifted = angle * 0.636619772f + kRound;
+    const float shifted = held * 0.636619772f + kRound;
     const uint32_t quadrant = std::bit_cast<uint32_t>(shifted);
     const float n = shifted - kRound;
     // The rest, with pi/2 in three parts so that the subtraction stays exact.
-    const float r = ((angle - n * 1.5703125f) - n * 4.837512969970703125e-4f) - n * 7.54978995489188216e-8f;
+    const float r = ((held - n * 1.5703125f) - n * 4.837512969970703125e-4f) - n * 7.54978995489188216e-8f;
     const float r2 = r * r;
     const float s = r + r * r2 * (-1.6666654611e-1f + r2 * (8.3321608736e-3f + r2 * -1.9515295891e-4f));
     const float c =

@@ -1,6 +1,7 @@
 #include "core/MathUtils.h"
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 TEST(MathUtils, ClampTakesTheBoundsInEitherOrder) {
     const struct {
@@ -132,5 +133,20 @@ TEST(MathUtils, SinCosStaysCloseAcrossTheRange) {
             }
         }
         EXPECT_LE(worst, 2e-7) << "at " << worstAngle;
+    }
+}
+
+// A particle file can hold any rotation; beyond the range the angle is held,
+// so the corners of a sprite never become infinite or NaN.
+TEST(MathUtils, SinCosOfAHugeAngleIsStillASineAndCosine) {
+    for (const float angle : {4.0e6f, 1.0e7f, 1.0e20f, -1.0e30f, std::numeric_limits<float>::infinity(),
+                              -std::numeric_limits<float>::infinity()}) {
+        SCOPED_TRACE(testing::Message() << "angle " << angle);
+        float sine = 2.0f;
+        float cosine = 2.0f;
+        SinCos(angle, sine, cosine);
+        EXPECT_TRUE(std::isfinite(sine));
+        EXPECT_TRUE(std::isfinite(cosine));
+        EXPECT_NEAR(double{sine} * double{sine} + double{cosine} * double{cosine}, 1.0, 1e-6);
     }
 }
