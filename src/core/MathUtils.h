@@ -4,8 +4,10 @@
 
 // Hot loops over many elements get a second build for processors with AVX2,
 // chosen once when the program loads. The two give the same results bit for
-// bit: AVX2 alone brings no fused multiply-add.
-#if defined(__x86_64__) && defined(__GNUC__)
+// bit: AVX2 alone brings no fused multiply-add, and the build forbids the
+// compiler to fuse anyway (-ffp-contract=off). Clang cannot clone the member
+// functions this is used on, so it gets the one build.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 #define VECTOR_LOOP_CLONES __attribute__((target_clones("avx2", "default")))
 #else
 #define VECTOR_LOOP_CLONES
@@ -28,9 +30,9 @@ inline constexpr float kMathEpsilon = 0.00001f;
 // Sine and cosine of one angle in radians, by polynomial: straight-line code
 // that a loop over many angles turns into vector code, where the library's
 // sincosf is a call per angle. Within 1e-7 of the true values up to 8192
-// radians. Angles beyond 4e6 radians, where a float has almost no fraction
-// of a turn left, are held at 4e6 so that the results stay sine and cosine
-// of some angle.
+// radians, worsening beyond as the reduction loses exactness (about 1e-6 at
+// 65536). Angles beyond 4e6 radians are held at 4e6, so that the results
+// stay the sine and cosine of some angle.
 inline void SinCos(float angle, float& sine, float& cosine) {
     constexpr float kLimit = 4.0e6f;
     const float held = angle > kLimit ? kLimit : (angle < -kLimit ? -kLimit : angle);

@@ -278,16 +278,19 @@ TEST_F(ParticleSystemTest, ManyParticlesMoveAsEachWouldAlone) {
 // speed its factor shrinks by the bounce factor each time and then becomes
 // 0, never a subnormal float, and it is not taken for a slow particle.
 TEST_F(ParticleSystemTest, ARestingParticleSinksToAZeroSpeedFactor) {
+    // A negative bounce factor (with a minimum below it) turns the particle
+    // back at every bounce: its factor changes sign but sinks just the same.
     const struct {
         float bounce;
+        float minSpeedFactor;
         uint8_t killSlow;
-    } cases[] = {{0.5f, 1}, {0.75f, 1}, {0.1f, 0}};
+    } cases[] = {{0.5f, 0.0f, 1}, {0.75f, 0.0f, 1}, {0.1f, 0.0f, 0}, {-0.5f, -1.0f, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "bounce " << c.bounce << ", kill slow " << int{c.killSlow});
-        auto system = Running(OneFallingOnTheFloor(c.bounce, 0.0f, c.killSlow));
+        auto system = Running(OneFallingOnTheFloor(c.bounce, c.minSpeedFactor, c.killSlow));
         system->position = {0, 0, 5}; // one fall at full speed first
         std::vector<float> expected;
-        for (float factor = 1.0f; factor >= std::numeric_limits<float>::min(); factor *= c.bounce)
+        for (float factor = 1.0f; std::fabs(factor) >= std::numeric_limits<float>::min(); factor *= c.bounce)
             expected.push_back(factor);
         expected.push_back(0.0f);
 

@@ -1,5 +1,4 @@
 #include "render/model/ModelInstance.h"
-#include "core/MathUtils.h"
 #include "render/RenderManager.h"
 #include "render/model/ModelFile.h"
 #include <algorithm>
@@ -16,12 +15,10 @@ uint32_t FirstKeyOf(const cModelRef& model) {
     return model ? model->GetFirstKeyFrame() : 1u;
 }
 
-// The box of the first count vertices. Each vertex is read as four lanes (x,
-// y, z and the normal's x, which is left out of the result) so that a running
-// minimum and maximum stay in one vector register each; four of each, taking
-// turns, so that no one chain of minimums holds the loop up.
 using Lanes = std::array<float, 4>;
 
+// A box as four lanes, x, y, z and one left out of the result, so that its
+// minimum and maximum stay in one vector register each.
 struct RunningBox {
     Lanes lowest;
     Lanes highest;
@@ -42,8 +39,10 @@ struct RunningBox {
     }
 };
 
-VECTOR_LOOP_CLONES void BoxVertices(const platform::gpu::Vertex* vertices, uint32_t count, Vector3& low,
-                                    Vector3& high) {
+// The box of the first count vertices. Each vertex is read as four lanes
+// (x, y, z and the normal's x); four boxes take turns so that no one chain
+// of minimums holds the loop up.
+void BoxVertices(const platform::gpu::Vertex* vertices, uint32_t count, Vector3& low, Vector3& high) {
     const RunningBox start{{low.x, low.y, low.z, 0.0f}, {high.x, high.y, high.z, 0.0f}};
     std::array<RunningBox, 4> boxes{start, start, start, start};
     uint32_t i = 0;

@@ -74,7 +74,8 @@ struct QuadBlock {
     vertex.diffuse = block.diffuse[i];
 }
 
-// The next block.count sprites of the draw order.
+// The next block.count sprites of the draw order. A template only because
+// the entry type is the batch's own private one.
 template <class Entry>
 [[gnu::always_inline]] inline void GatherBlock(QuadBlock& block, const ParticleSprite* sprites,
                                                const Entry* order) {
@@ -100,39 +101,40 @@ VECTOR_LOOP_CLONES void BuildBlock(QuadBlock& block, const QuadAxes& frame) {
 #pragma omp simd
     for (uint32_t i = 0; i < count; ++i) {
         float sine = 0.0f;
-        float cosine = 1.0f;
+        float cosine = 0.0f;
         SinCos(block.rotation[i], sine, cosine);
         // Unturned sprites keep the view's axes exactly.
-        const bool turned = std::fabs(block.rotation[i]) > 0.00001f;
+        const bool turned = std::fabs(block.rotation[i]) > kMathEpsilon;
         block.cosine[i] = turned ? cosine : 1.0f;
         block.sine[i] = turned ? sine : 0.0f;
     }
+    // The corners are p + s(+-R +-U) with the turned axes R and U.
 #pragma omp simd
     for (uint32_t i = 0; i < count; ++i) {
         const float c = block.cosine[i];
         const float n = block.sine[i];
-        const float s = block.size[i];
         const float kr = (1.0f - c) * f.axisDotRight;
         const float ku = (1.0f - c) * f.axisDotUp;
-        const float rx = s * (c * f.right.x + n * f.rightCrossAxis.x + kr * f.axis.x);
-        const float ry = s * (c * f.right.y + n * f.rightCrossAxis.y + kr * f.axis.y);
-        const float rz = s * (c * f.right.z + n * f.rightCrossAxis.z + kr * f.axis.z);
-        const float ux = s * (c * f.up.x + n * f.upCrossAxis.x + ku * f.axis.x);
-        const float uy = s * (c * f.up.y + n * f.upCrossAxis.y + ku * f.axis.y);
-        const float uz = s * (c * f.up.z + n * f.upCrossAxis.z + ku * f.axis.z);
+        const float rx = c * f.right.x + n * f.rightCrossAxis.x + kr * f.axis.x;
+        const float ry = c * f.right.y + n * f.rightCrossAxis.y + kr * f.axis.y;
+        const float rz = c * f.right.z + n * f.rightCrossAxis.z + kr * f.axis.z;
+        const float ux = c * f.up.x + n * f.upCrossAxis.x + ku * f.axis.x;
+        const float uy = c * f.up.y + n * f.upCrossAxis.y + ku * f.axis.y;
+        const float uz = c * f.up.z + n * f.upCrossAxis.z + ku * f.axis.z;
+        const float s = block.size[i];
         const float x = block.px[i], y = block.py[i], z = block.pz[i];
-        block.cx[0][i] = x - rx - ux;
-        block.cy[0][i] = y - ry - uy;
-        block.cz[0][i] = z - rz - uz;
-        block.cx[1][i] = x + ux - rx;
-        block.cy[1][i] = y + uy - ry;
-        block.cz[1][i] = z + uz - rz;
-        block.cx[2][i] = x + rx - ux;
-        block.cy[2][i] = y + ry - uy;
-        block.cz[2][i] = z + rz - uz;
-        block.cx[3][i] = x + rx + ux;
-        block.cy[3][i] = y + ry + uy;
-        block.cz[3][i] = z + rz + uz;
+        block.cx[0][i] = x + s * (-rx - ux);
+        block.cy[0][i] = y + s * (-ry - uy);
+        block.cz[0][i] = z + s * (-rz - uz);
+        block.cx[1][i] = x + s * (ux - rx);
+        block.cy[1][i] = y + s * (uy - ry);
+        block.cz[1][i] = z + s * (uz - rz);
+        block.cx[2][i] = x + s * (rx - ux);
+        block.cy[2][i] = y + s * (ry - uy);
+        block.cz[2][i] = z + s * (rz - uz);
+        block.cx[3][i] = x + s * (rx + ux);
+        block.cy[3][i] = y + s * (ry + uy);
+        block.cz[3][i] = z + s * (rz + uz);
     }
 #pragma omp simd
     for (uint32_t i = 0; i < count; ++i)

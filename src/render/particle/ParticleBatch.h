@@ -12,7 +12,8 @@ class Mesh;
 class ModelInstance;
 class ShaderRef;
 
-// 0xAARRGGBB; each channel 0 at or below 0, 255 at or above 1, rounded between.
+// 0xAARRGGBB; each channel 0 at or below 0 and for NaN, 255 at or above 1,
+// rounded between.
 [[nodiscard]] uint32_t PackColor(const Color& color);
 
 struct ParticleSprite {
@@ -77,7 +78,7 @@ private:
     std::vector<ParticleSprite> m_sprites;
     // The alive sprites with their depth keys, in draw order.
     struct DrawEntry {
-        uint32_t key; // DepthKey of the sprite's depth; taken once, read by every sort pass
+        uint32_t key; // DepthKey of the sprite's depth, taken once
         uint32_t sprite;
     };
     std::vector<DrawEntry> m_drawList;

@@ -59,16 +59,11 @@ template <>
 }
 
 // What scales a vector to unit length: 1 for a vector too short to have a
-// way (it stays as it is, as Vector3::Normalize leaves it). Without a branch,
-// so that loops over many vectors run it in vector code.
+// direction (it stays as it is, as Vector3::Normalize leaves it). Without a
+// branch, so that loops over many vectors run it in vector code.
 [[gnu::always_inline]] inline float InverseLength(float x, float y, float z) {
     const float length = std::sqrt(x * x + y * y + z * z);
-    return length < 0.00001f ? 1.0f : 1.0f / length;
-}
-
-void Normalize(Vector3& v) {
-    const float inverse = InverseLength(v.x, v.y, v.z);
-    v = {v.x * inverse, v.y * inverse, v.z * inverse};
+    return length < kMathEpsilon ? 1.0f : 1.0f / length;
 }
 
 template <class T> using Keys = ParticleSystemDesc::Keys<T>;
@@ -97,17 +92,18 @@ struct MotionBlock {
     uint32_t count = 0;
     std::array<uint32_t, kSize> particle;
     std::array<uint32_t, kSize> sprite;
-    // In: the blended way (not yet unit), the speed, the fall speed and the
-    // position. Out: the unit way, fall speed and position after the step.
+    // In: the blended direction (not yet unit), the speed, the fall speed
+    // and the position. Out: the unit direction, fall speed and position
+    // after the step.
     std::array<float, kSize> x, y, z;
     std::array<float, kSize> speed;
     std::array<float, kSize> fall;
     std::array<float, kSize> px, py, pz;
-    std::array<int32_t, kSize> bounced; // hit the floor: the way is the bounce
+    std::array<int32_t, kSize> bounced; // hit the floor: the direction is the bounce
 };
 
-// The step of every particle of the block: the way and speed of its keys,
-// gravity, then the floor.
+// The step of every particle of the block: the direction and speed of its
+// keys, gravity, then the floor.
 VECTOR_LOOP_CLONES void MoveBlock(MotionBlock& block, const MotionRules& rules, float dt) {
     const float fallStep = rules.gravityOn ? rules.gravity * dt : 0.0f;
     const float fallScale = rules.gravityOn ? 100.0f : 0.0f;
@@ -138,7 +134,7 @@ VECTOR_LOOP_CLONES void MoveBlock(MotionBlock& block, const MotionRules& rules, 
 
 // The block's arithmetic, then its results back into the particles.
 VECTOR_LOOP_CLONES void FinishBlock(MotionBlock& block, const MotionRules& rules, float dt,
-                                    std::vector<Particle>& particles, ParticleSprite* sprites) {
+                                    Particle* particles, ParticleSprite* sprites) {
     MoveBlock(block, rules, dt);
     for (uint32_t i = 0; i < block.count; ++i) {
         Particle& particle = particles[block.particle[i]];
@@ -150,7 +146,7 @@ VECTOR_LOOP_CLONES void FinishBlock(MotionBlock& block, const MotionRules& rules
         if (rules.minSpeedFactor > particle.speedFactor) {
             particle.speedFactor = 0.0f;
             if (rules.killSlow) particle.age = particle.life + 0.00001f;
-        } else if (particle.speedFactor < std::numeric_limits<float>::min()) {
+        } else if (std::fabs(particle.speedFactor) < std::numeric_limits<float>::min()) {
             // A particle resting on the floor bounces every update; its factor
             // would sink through the subnormal floats, where every operation
             // is many times slower, while moving it by nothing visible.
@@ -316,7 +312,7 @@ void ParticleSystem::Spawn(float lifeMean, float lifeVariation) {
             key.y = Random::Spread(direction.y, variation.y);
             key.z = Random::Spread(direction.z, variation.z);
         }
-        Normalize(key);
+        key.Normalize();
     }
     // All six speed keys are drawn before the six rotation keys.
     for (uint32_t q = 0; q < kKeys; ++q)
@@ -368,8 +364,8 @@ VECTOR_LOOP_CLONES void ParticleSystem::Move(float dt) {
         block.py[i] = sprite.position.y;
         block.pz[i] = sprite.position.z;
         ++live;
-        if (block.count == MotionBlock::kSize) FinishBlock(block, rules, dt, m_particles, sprites);
+        if (block.count == MotionBlock::kSize) FinishBlock(block, rules, dt, particles, sprites);
     }
-    FinishBlock(block, rules, dt, m_particles, sprites);
+    FinishBlock(block, rules, dt, particles, sprites);
     liveCount = live;
 }
