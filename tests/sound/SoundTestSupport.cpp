@@ -1,4 +1,5 @@
 #include "SoundTestSupport.h"
+#include "OggVorbis.h"
 #include "core/cMemoryStream.h"
 #include "resources/cResourceManager.h"
 #include "sound/cSoundManager.h"
@@ -9,7 +10,6 @@
 #include <fstream>
 #include <thread>
 #include <unistd.h>
-#include <vorbis/vorbisenc.h>
 #include <vorbis/vorbisfile.h>
 
 Bytes& Bytes::U16(uint16_t value) {
@@ -74,69 +74,7 @@ Samples AtVolume(const Samples& samples, int32_t volume) {
 }
 
 std::string EncodeOgg(const Samples& samples) {
-    vorbis_info info;
-    vorbis_info_init(&info);
-    vorbis_encode_init_vbr(&info, 2, 44100, 0.5f);
-    vorbis_comment comment;
-    vorbis_comment_init(&comment);
-    vorbis_dsp_state dsp;
-    vorbis_analysis_init(&dsp, &info);
-    vorbis_block block;
-    vorbis_block_init(&dsp, &block);
-    ogg_stream_state stream;
-    ogg_stream_init(&stream, 1);
-    std::string out;
-    ogg_page page;
-    auto writePage = [&out](const ogg_page& p) {
-        out.append(reinterpret_cast<const char*>(p.header), static_cast<size_t>(p.header_len));
-        out.append(reinterpret_cast<const char*>(p.body), static_cast<size_t>(p.body_len));
-    };
-
-    ogg_packet header, commentPacket, codePacket;
-    vorbis_analysis_headerout(&dsp, &comment, &header, &commentPacket, &codePacket);
-    ogg_stream_packetin(&stream, &header);
-    ogg_stream_packetin(&stream, &commentPacket);
-    ogg_stream_packetin(&stream, &codePacket);
-    while (ogg_stream_flush(&stream, &page) != 0)
-        writePage(page);
-
-    const size_t frames = samples.size() / 2;
-    constexpr size_t kChunk = 1024;
-    size_t done = 0;
-    bool ended = false;
-    while (!ended) {
-        const size_t count = std::min(kChunk, frames - done);
-        if (count == 0) {
-            vorbis_analysis_wrote(&dsp, 0); // the end of the stream
-            ended = true;
-        } else {
-            float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(count));
-            for (size_t i = 0; i < count; ++i) {
-                buffer[0][i] = static_cast<float>(samples[2 * (done + i)]) / 32768.0f;
-                buffer[1][i] = static_cast<float>(samples[2 * (done + i) + 1]) / 32768.0f;
-            }
-            vorbis_analysis_wrote(&dsp, static_cast<int>(count));
-            done += count;
-        }
-        while (vorbis_analysis_blockout(&dsp, &block) == 1) {
-            vorbis_analysis(&block, nullptr);
-            vorbis_bitrate_addblock(&block);
-            ogg_packet packet;
-            while (vorbis_bitrate_flushpacket(&dsp, &packet) != 0) {
-                ogg_stream_packetin(&stream, &packet);
-                while (ogg_stream_pageout(&stream, &page) != 0)
-                    writePage(page);
-            }
-        }
-    }
-    while (ogg_stream_flush(&stream, &page) != 0)
-        writePage(page);
-    ogg_stream_clear(&stream);
-    vorbis_block_clear(&block);
-    vorbis_dsp_clear(&dsp);
-    vorbis_comment_clear(&comment);
-    vorbis_info_clear(&info);
-    return out;
+    return EncodeOggVorbis(samples, 44100, 0.5f).value();
 }
 
 namespace {
