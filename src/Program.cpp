@@ -13,6 +13,7 @@
 #include "game/Game.h"
 #include "game/IconObject.h"
 #include "game/ShopButton.h"
+#include "gui/GUICursor.h"
 #include "gui/GUISystem.h"
 #include "gui/GUIWindowFactory.h"
 #include "input/InputManager.h"
@@ -51,16 +52,13 @@ void OnExitConfirmed(GUIWindow* /*sender*/) { cApplication::Instance()->Quit(); 
 
 void ConfirmExit(bool quitting) {
     if (quitting) return;
-    const GUITextTable& texts = GUISystem::Instance()->GetTextTable();
+    const GUITextTable* table = GUISystem::Instance()->GetTextTable();
+    if (table == nullptr) return; // no question can be put before the GUI is set up
+    const GUITextTable& texts = *table;
     const std::u16string message =
         texts.GetText("EXIT_TEXT_0") + u' ' + texts.GetText("EXIT_TEXT_1") + u' ' + texts.GetText("EXIT_TEXT_2");
     ShowYesNoMessage(texts.GetText("EXIT_TITLE"), message, MakeDelegate(&OnExitConfirmed),
                      DelegatePtr<GUIWindow*>());
-}
-
-template <class Window>
-GUIWindow* CreateWindowOf(const std::string& name, GUIWindow* parent) {
-    return new Window(name, parent);
 }
 
 cResource* CreateLevel(const std::string& name, const ResourceDataSource& source) {
@@ -101,8 +99,8 @@ void StartEngine() {
 
 void RunGame() {
     GUISystem::Instance()->Init();
-    GUISystem::Instance()->GetCursor().LoadCursor(1000, "cursor");
-    GUISystem::Instance()->GetCursor().SetCursor("cursor");
+    GUISystem::Instance()->GetCursor()->LoadCursor(1000, "cursor");
+    GUISystem::Instance()->GetCursor()->SetCursor("cursor");
     theGame::Instance();
 
     SingletoneBase::AddDependency(cResourceManager::Instance(), cSoundSystem::Instance());

@@ -1,19 +1,70 @@
 #pragma once
+#include "core/PickSegment.h"
 #include "core/Singletone.h"
-#include "gui/GUICursor.h"
+#include "core/Vector2.h"
 #include "gui/GUITextTable.h"
+#include <map>
+#include <memory>
+#include <string>
 
-// The window tree with its text table, cursor, input dispatch and drawing.
+class CameraHolder;
+class GUICursor;
+class GUIWindow;
+class ModelInstance;
+
+// Ties the window tree to the frame: the GUI camera, the text table, the
+// model instances that layouts borrow by name, and each frame's cursor,
+// picking, input, update and drawing of the tree.
 class GUISystem : public Singletone<GUISystem> {
 public:
-    // Sets up the text table, the font table and the window tree.
+    GUISystem();
+    // The text table goes, the camera is destroyed, the model map is emptied.
+    ~GUISystem() override;
+
+    // Once; later calls do nothing. The GUI camera (orthographic, near 1000,
+    // far -1000), the text table, then the window tree: the root, "user"
+    // under it (the parent of every screen) and the hidden "cursor".
     void Init();
+    // The cursor maps the mouse, the pick segment follows it, then the tree
+    // takes input and updates, from the root down. Nothing before Init.
     void Update();
+    // World matrices, then drawing, from the root down; between the begin and
+    // the end of the frame. Nothing before Init.
     void Render();
-    [[nodiscard]] GUITextTable& GetTextTable() { return m_texts; }
-    [[nodiscard]] GUICursor&    GetCursor() { return m_cursor; }
+    // The GUI camera's size in GUI units; the game's is 1024 x 768.
+    void SetScreenSize(float width, float height);
+
+    [[nodiscard]] Vector2 GetCursorPosition() const;
+    // From the cursor into the screen across the GUI's depth range, as the
+    // last Update left it.
+    [[nodiscard]] const PickSegment& GetPickSegment() const { return m_pickSegment; }
+
+    // Replaces an earlier model of that name; scenes register theirs as the
+    // scene's name, a backslash and the model's name. Not owned.
+    void RegisterModel(const std::string& name, ModelInstance* model);
+    // Removes the first entry of that model; nothing once the GUI system is
+    // gone, as scenes may be released after it at exit.
+    static void UnregisterModel(const ModelInstance* model);
+    // Null for a name not registered.
+    [[nodiscard]] ModelInstance* FindModel(const std::string& name) const;
+    [[nodiscard]] const std::map<std::string, ModelInstance*>& GetModels() const { return m_models; }
+
+    // Null before Init.
+    [[nodiscard]] CameraHolder* GetCamera() const { return m_camera; }
+    [[nodiscard]] GUITextTable* GetTextTable() const { return m_texts.get(); }
+    // Null before Init, and once the window manager has deleted the tree.
+    [[nodiscard]] GUIWindow* GetRoot() const { return m_rootAlive.expired() ? nullptr : m_root; }
+    [[nodiscard]] GUICursor* GetCursor() const { return m_cursorAlive.expired() ? nullptr : m_cursor; }
+    [[nodiscard]] bool IsInitialised() const { return m_initialised; }
 
 private:
-    GUITextTable m_texts;
-    GUICursor    m_cursor;
+    CameraHolder* m_camera = nullptr; // the camera manager's
+    std::unique_ptr<GUITextTable> m_texts;
+    bool m_initialised = false;
+    std::map<std::string, ModelInstance*> m_models; // borrowed: the scenes'
+    GUIWindow* m_root = nullptr;                    // the window manager's
+    GUICursor* m_cursor = nullptr;                  // the root's child
+    std::weak_ptr<GUIWindow*> m_rootAlive;
+    std::weak_ptr<GUIWindow*> m_cursorAlive;
+    PickSegment m_pickSegment;
 };

@@ -1,8 +1,16 @@
 #include "gui/GUIWindowFactory.h"
+#include "gui/GUIWindow.h"
 
-void GUIWindowFactory::Register(const std::string& type, Creator creator) { m_creators[type] = creator; }
+GUIWindowFactory::GUIWindowFactory() {
+    Register("window", &CreateWindowOf<GUIWindow>);
+}
 
-GUIWindow* GUIWindowFactory::Create(const std::string& type, const std::string& name, GUIWindow* parent) const {
-    auto found = m_creators.find(type);
+void GUIWindowFactory::Register(const std::string& type, Creator creator) {
+    m_creators[type] = creator;
+}
+
+GUIWindow* GUIWindowFactory::Create(const std::string& type, const std::string& name,
+                                    GUIWindow* parent) const {
+    const auto found = m_creators.find(type);
     return found != m_creators.end() ? found->second(name, parent) : nullptr;
 }

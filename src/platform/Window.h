@@ -54,6 +54,7 @@ constexpr WParam ScreenSave = 0xF140;
 // Last-error values the window functions set.
 namespace error {
 constexpr uint32_t GenFailure            = 31;
+constexpr uint32_t ResourceTypeNotFound  = 1813;
 constexpr uint32_t InvalidWindowHandle   = 1400;
 constexpr uint32_t CannotFindWindowClass = 1407;
 constexpr uint32_t ClassAlreadyExists    = 1410;
@@ -172,8 +173,14 @@ public:
 
     [[nodiscard]] virtual IconHandle ExtractAssociatedIcon(const std::string& executablePath) = 0;
     virtual void DestroyIcon(IconHandle icon) = 0;
+    // A new cursor from the program's cursor resource of that id (as
+    // LoadImage makes one, not shared); null, with the last error set, for an
+    // id the program has no cursor of.
     [[nodiscard]] virtual CursorHandle LoadCursor(int resourceId) = 0;
+    // Null hides the cursor over the window.
     virtual void SetCursor(CursorHandle cursor) = 0;
+    // Frees a cursor LoadCursor made; null and unknown handles are ignored.
+    virtual void DestroyCursor(CursorHandle cursor) = 0;
 
     [[nodiscard]] virtual DisplayMode GetDesktopMode() = 0;
 };

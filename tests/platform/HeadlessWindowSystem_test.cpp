@@ -1,7 +1,9 @@
+#include "platform/CursorResources.h"
 #include "platform/System.h"
 #include "platform/Window.h"
 #include "platform/headless/HeadlessControl.h"
 #include "support/HeadlessTest.h"
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -272,11 +274,44 @@ TEST_F(HeadlessWindowTest, WindowCallsAreRecorded) {
     EXPECT_TRUE(record.visible);
     EXPECT_TRUE(record.focused);
     EXPECT_NE(cursor, nullptr);
-    EXPECT_EQ(Windows().LoadCursor(1000), cursor) << "one handle per cursor resource";
     EXPECT_EQ(headless::CurrentCursor(), cursor);
 
     Windows().ShowWindow(m_window, 0);
     EXPECT_FALSE(headless::Windows()[0].visible);
+}
+
+TEST_F(HeadlessWindowTest, CursorsAreMadeFromTheProgramsResourcesAndFreed) {
+    CursorHandle first = Windows().LoadCursor(1000);
+    CursorHandle second = Windows().LoadCursor(1000);
+    EXPECT_NE(first, nullptr);
+    EXPECT_NE(second, first) << "each load makes a cursor of its own";
+    SetLastError(0);
+    EXPECT_EQ(Windows().LoadCursor(1001), nullptr) << "no such cursor resource";
+    EXPECT_EQ(GetLastError(), error::ResourceTypeNotFound);
+    Windows().SetCursor(second);
+    Windows().DestroyCursor(first);
+    Windows().DestroyCursor(nullptr);
+    const std::vector<headless::CursorRecord> cursors = headless::Cursors();
+    ASSERT_EQ(cursors.size(), 2u);
+    EXPECT_EQ(cursors[0].handle, first);
+    EXPECT_EQ(cursors[0].resourceId, 1000);
+    EXPECT_TRUE(cursors[0].destroyed);
+    EXPECT_FALSE(cursors[1].destroyed);
+    EXPECT_EQ(headless::CurrentCursor(), second);
+}
+
+TEST(CursorResources, ThePointerIsAThirtyTwoPixelColourPicture) {
+    const CursorPicture* pointer = FindCursorResource(1000);
+    ASSERT_NE(pointer, nullptr);
+    EXPECT_EQ(FindCursorResource(0), nullptr);
+    for (const char* row : pointer->rows)
+        EXPECT_EQ(std::strlen(row), static_cast<size_t>(kCursorSize)) << row;
+    const std::vector<uint8_t> pixels = CursorPixels(*pointer);
+    ASSERT_EQ(pixels.size(), static_cast<size_t>(kCursorSize * kCursorSize * 4));
+    const auto alpha = [&pixels](int x, int y) { return pixels[static_cast<size_t>((y * kCursorSize + x) * 4 + 3)]; };
+    EXPECT_EQ(alpha(pointer->hotX, pointer->hotY), 255) << "the hot spot is the arrow's tip";
+    EXPECT_EQ(alpha(0, 0), 0);
+    EXPECT_EQ(alpha(kCursorSize - 1, kCursorSize - 1), 0);
 }
 
 TEST_F(HeadlessWindowTest, ClassAndWindowFailuresSetTheLastError) {

@@ -121,6 +121,14 @@ Picture Gem(uint32_t size) {
     return picture;
 }
 
+// Every channel at full: a white picture for panels that their colour tints,
+// or an opacity mask that lets the colour's alpha through unchanged.
+Picture Plain(uint32_t size, uint32_t channels) {
+    Picture picture(size, size, channels);
+    std::fill(picture.pixels.begin(), picture.pixels.end(), uint8_t{255});
+    return picture;
+}
+
 // An opacity mask: a disc that fades out towards its rim, clear outside.
 Picture RoundMask(uint32_t size) {
     Picture picture(size, size, 1);
@@ -238,5 +246,7 @@ int WriteSampleImages(const fs::path& pack) {
     WriteTga(folder / "gem_mask.tga", RoundMask(64), TgaOrigin::BottomLeft, true);
     WriteJpeg(folder / "backdrop.jpg", Backdrop(256, 128), 90);
     WriteJpeg(folder / "rings.jpg", Rings(64), 90);
-    return 5;
+    WriteTga(folder / "white.tga", Plain(8, 3), TgaOrigin::BottomLeft, false);
+    WriteTga(folder / "white_mask.tga", Plain(8, 1), TgaOrigin::BottomLeft, true);
+    return 7;
 }

@@ -63,8 +63,11 @@ int WriteSampleShaders(const fs::path& pack) {
                {"clamp_v", "true"},
                {"texture_scale", "2 1"},
                {"texture_offset", "0 0"}});
+    // A window panel: untextured to the eye, tinted by the window's colour,
+    // and blended, so that a window's alpha shows.
+    AddShader(file, "shaders\\panel", {{"diffuse", "textures\\white"}, {"opacity", "textures\\white_mask"}});
     const fs::path folder = pack / "shaders";
     fs::create_directories(folder);
     file.Write(folder / "samples.resource");
-    return 5;
+    return 6;
 }

@@ -25,6 +25,10 @@ std::vector<WindowRecord> Windows() {
 CursorHandle CurrentCursor() {
     return WindowSystem().CurrentCursor();
 }
+
+std::vector<CursorRecord> Cursors() {
+    return WindowSystem().CursorRecords();
+}
 void SetDesktopMode(const DisplayMode& mode) {
     WindowSystem().SetDesktopMode(mode);
 }

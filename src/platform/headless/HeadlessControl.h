@@ -42,6 +42,13 @@ struct WindowRecord {
 [[nodiscard]] std::vector<WindowRecord> Windows();
 // The cursor last set with SetCursor; null when none was.
 [[nodiscard]] CursorHandle CurrentCursor();
+// One per cursor LoadCursor made, in load order.
+struct CursorRecord {
+    CursorHandle handle = nullptr;
+    int resourceId = 0;
+    bool destroyed = false;
+};
+[[nodiscard]] std::vector<CursorRecord> Cursors();
 // What GetDesktopMode answers; 1024 x 768, 32 bits, 60 Hz until set.
 void SetDesktopMode(const DisplayMode& mode);
 

@@ -1,4 +1,5 @@
 #include "platform/headless/HeadlessWindowSystem.h"
+#include "platform/CursorResources.h"
 #include "platform/System.h"
 #include "platform/headless/HeadlessClock.h"
 #include <algorithm>
@@ -215,16 +216,29 @@ void HeadlessWindowSystem::DestroyIcon(IconHandle icon) {
 }
 
 CursorHandle HeadlessWindowSystem::LoadCursor(int resourceId) {
-    auto& cursor = m_cursors[resourceId];
-    if (!cursor) {
-        cursor = std::make_unique<HeadlessCursor>();
-        cursor->resourceId = resourceId;
+    if (FindCursorResource(resourceId) == nullptr) {
+        SetLastError(error::ResourceTypeNotFound);
+        return nullptr;
     }
-    return cursor.get();
+    m_cursors.push_back(std::make_unique<HeadlessCursor>());
+    m_cursors.back()->resourceId = resourceId;
+    return m_cursors.back().get();
 }
 
 void HeadlessWindowSystem::SetCursor(CursorHandle cursor) {
     m_cursor = cursor;
+}
+
+void HeadlessWindowSystem::DestroyCursor(CursorHandle cursor) {
+    for (const auto& candidate : m_cursors)
+        if (candidate.get() == cursor) candidate->destroyed = true;
+}
+
+std::vector<CursorRecord> HeadlessWindowSystem::CursorRecords() const {
+    std::vector<CursorRecord> records;
+    for (const auto& cursor : m_cursors)
+        records.push_back({cursor.get(), cursor->resourceId, cursor->destroyed});
+    return records;
 }
 
 DisplayMode HeadlessWindowSystem::GetDesktopMode() {

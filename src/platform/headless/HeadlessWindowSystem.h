@@ -23,6 +23,7 @@ struct HeadlessIcon final : IconObject {};
 
 struct HeadlessCursor final : CursorObject {
     int resourceId = 0;
+    bool destroyed = false;
 };
 
 // A window system without windows: the queue is what the test posts, the
@@ -56,6 +57,7 @@ public:
     void DestroyIcon(IconHandle icon) override;
     [[nodiscard]] CursorHandle LoadCursor(int resourceId) override;
     void SetCursor(CursorHandle cursor) override;
+    void DestroyCursor(CursorHandle cursor) override;
 
     [[nodiscard]] DisplayMode GetDesktopMode() override;
 
@@ -67,6 +69,7 @@ public:
     void FailNextCreateWindow(uint32_t error) { m_failCreateWindow = error; }
     [[nodiscard]] std::vector<WindowRecord> Records() const;
     [[nodiscard]] CursorHandle CurrentCursor() const { return m_cursor; }
+    [[nodiscard]] std::vector<CursorRecord> CursorRecords() const;
     void SetDesktopMode(const DisplayMode& mode) { m_desktop = mode; }
     void Reset();
 
@@ -89,7 +92,7 @@ private:
     std::optional<uint32_t> m_failRegisterClass;
     std::optional<uint32_t> m_failCreateWindow;
     std::vector<std::unique_ptr<HeadlessIcon>> m_icons;
-    std::map<int, std::unique_ptr<HeadlessCursor>> m_cursors;
+    std::vector<std::unique_ptr<HeadlessCursor>> m_cursors; // load order; destroyed ones stay until Reset
     CursorHandle m_cursor = nullptr;
     DisplayMode m_desktop{1024, 768, 32, 60};
 };

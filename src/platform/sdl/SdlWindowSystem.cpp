@@ -1,4 +1,5 @@
 #include "platform/sdl/SdlWindowSystem.h"
+#include "platform/CursorResources.h"
 #include "platform/System.h"
 #include "platform/WindowObjects.h"
 #include "platform/sdl/SdlKeys.h"
@@ -155,10 +156,12 @@ public:
     void DestroyIcon(IconHandle icon) override;
     [[nodiscard]] CursorHandle LoadCursor(int resourceId) override;
     void SetCursor(CursorHandle cursor) override;
+    void DestroyCursor(CursorHandle cursor) override;
 
     [[nodiscard]] DisplayMode GetDesktopMode() override;
 
     [[nodiscard]] SDL_Window* Native(WindowHandle window) const;
+    [[nodiscard]] SDL_Cursor* NativeCursor(CursorHandle cursor) const;
 
 private:
     bool EnsureVideo();
@@ -185,7 +188,7 @@ private:
     std::vector<std::unique_ptr<SdlWindow>> m_windows; // destroyed ones kept: handles stay safe
     std::deque<Message> m_queue;
     std::vector<std::unique_ptr<SdlIcon>> m_icons;
-    std::map<int, std::unique_ptr<SdlCursor>> m_cursors;
+    std::vector<std::unique_ptr<SdlCursor>> m_cursors; // the live ones
 };
 
 bool SdlWindowSystem::EnsureVideo() {
@@ -601,18 +604,30 @@ void SdlWindowSystem::DestroyIcon(IconHandle icon) {
 }
 
 CursorHandle SdlWindowSystem::LoadCursor(int resourceId) {
-    auto& cursor = m_cursors[resourceId];
-    if (cursor) return cursor.get();
-    SDL_Cursor* native = EnsureVideo() ? SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW) : nullptr;
-    if (native == nullptr) {
-        OutputDebugString(std::string("SDL cursor could not be created: ") + SDL_GetError());
-        m_cursors.erase(resourceId);
+    const CursorPicture* picture = FindCursorResource(resourceId);
+    if (picture == nullptr) {
+        SetLastError(error::ResourceTypeNotFound);
+        return nullptr;
+    }
+    if (!EnsureVideo()) {
         SetLastError(error::GenFailure);
         return nullptr;
     }
-    cursor = std::make_unique<SdlCursor>();
-    cursor->native = native;
-    return cursor.get();
+    std::vector<uint8_t> pixels = CursorPixels(*picture);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kCursorSize, kCursorSize, 32,
+                                                              kCursorSize * 4, SDL_PIXELFORMAT_RGBA32);
+    // The cursor takes a copy of the pixels, so the surface goes at once.
+    SDL_Cursor* native =
+        surface != nullptr ? SDL_CreateColorCursor(surface, picture->hotX, picture->hotY) : nullptr;
+    if (surface != nullptr) SDL_FreeSurface(surface);
+    if (native == nullptr) {
+        OutputDebugString(std::string("SDL cursor could not be created: ") + SDL_GetError());
+        SetLastError(error::GenFailure);
+        return nullptr;
+    }
+    m_cursors.push_back(std::make_unique<SdlCursor>());
+    m_cursors.back()->native = native;
+    return m_cursors.back().get();
 }
 
 void SdlWindowSystem::SetCursor(CursorHandle cursor) {
@@ -621,12 +636,27 @@ void SdlWindowSystem::SetCursor(CursorHandle cursor) {
         SDL_ShowCursor(SDL_DISABLE); // no cursor, as on Windows
         return;
     }
-    for (const auto& [id, candidate] : m_cursors) {
+    for (const auto& candidate : m_cursors) {
         if (candidate.get() != cursor) continue;
         SDL_SetCursor(candidate->native);
         SDL_ShowCursor(SDL_ENABLE);
         return;
     }
+}
+
+void SdlWindowSystem::DestroyCursor(CursorHandle cursor) {
+    const auto found = std::find_if(m_cursors.begin(), m_cursors.end(),
+                                    [cursor](const auto& candidate) { return candidate.get() == cursor; });
+    if (found == m_cursors.end()) return;
+    // SDL puts its default cursor back when the current one is freed.
+    SDL_FreeCursor((*found)->native);
+    m_cursors.erase(found);
+}
+
+SDL_Cursor* SdlWindowSystem::NativeCursor(CursorHandle cursor) const {
+    for (const auto& candidate : m_cursors)
+        if (candidate.get() == cursor) return candidate->native;
+    return nullptr;
 }
 
 DisplayMode SdlWindowSystem::GetDesktopMode() {
@@ -660,6 +690,10 @@ IWindowSystem& WindowSystem() {
 
 SDL_Window* NativeWindow(WindowHandle window) {
     return System().Native(window);
+}
+
+SDL_Cursor* NativeCursor(CursorHandle cursor) {
+    return System().NativeCursor(cursor);
 }
 
 } // namespace platform::sdl

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Window.h"
 
+struct SDL_Cursor;
 struct SDL_Window;
 
 namespace platform::sdl {
@@ -13,5 +14,7 @@ namespace platform::sdl {
 // The SDL window behind a handle of this backend, for the GPU and input
 // backends; null for a destroyed window or a handle it did not make.
 [[nodiscard]] SDL_Window* NativeWindow(WindowHandle window);
+// The SDL cursor behind a handle of this backend; null once it is destroyed.
+[[nodiscard]] SDL_Cursor* NativeCursor(CursorHandle cursor);
 
 } // namespace platform::sdl

@@ -47,6 +47,10 @@ public:
     // Emission, then every particle, over dt seconds.
     void Step(float dt);
 
+    // The seconds of one emission period: a window's effect may run for a
+    // time of its own.
+    void SetPeriod(float seconds) { m_desc.period = seconds; }
+
     [[nodiscard]] bool IsValid() const { return m_batch != nullptr; }
     [[nodiscard]] const ParticleSystemDesc& GetDesc() const { return m_desc; }
     [[nodiscard]] ParticleBatch* GetBatch() const { return m_batch.get(); }

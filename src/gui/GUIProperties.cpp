@@ -1,0 +1,83 @@
+#include "gui/GUIProperties.h"
+#include "core/TextUtils.h"
+#include <cstddef>
+
+namespace {
+
+// Reads up to count numbers into out, as sscanf reads "%f %f ...": the
+// values after the first text that is not a number are left as they were.
+void ReadFloats(std::string_view text, float* out, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        size_t consumed = 0;
+        const float value = ParseFloat(text, &consumed);
+        if (consumed == 0) return;
+        out[i] = value;
+        text.remove_prefix(consumed);
+    }
+}
+
+std::string JoinFloats(const float* values, size_t count) {
+    std::string text;
+    std::string number;
+    for (size_t i = 0; i < count; ++i) {
+        if (i != 0) text += ' ';
+        FormatFloat(values[i], number);
+        text += number;
+    }
+    return text;
+}
+
+} // namespace
+
+Matrix4 ParseMatrixText(std::string_view text) {
+    float rows[12] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
+    ReadFloats(text, rows, 12);
+    Matrix4 matrix;
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c)
+            matrix[4 * r + c] = rows[3 * r + c];
+    matrix[3] = matrix[7] = matrix[11] = 0.0f;
+    matrix[15] = 1.0f;
+    return matrix;
+}
+
+Vector3 ParseVector3Text(std::string_view text) {
+    float values[3] = {0, 0, 0};
+    ReadFloats(text, values, 3);
+    return {values[0], values[1], values[2]};
+}
+
+Color ParseColorText(std::string_view text) {
+    float values[4] = {1, 1, 1, 1};
+    ReadFloats(text, values, 4);
+    return {values[0], values[1], values[2], values[3]};
+}
+
+Vector2 ParseVector2Text(std::string_view text) {
+    float values[2] = {0, 0};
+    ReadFloats(text, values, 2);
+    return {values[0], values[1]};
+}
+
+std::string MatrixText(const Matrix4& value) {
+    float rows[12];
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c)
+            rows[3 * r + c] = value[4 * r + c];
+    return JoinFloats(rows, 12);
+}
+
+std::string Vector3Text(const Vector3& value) {
+    const float values[3] = {value.x, value.y, value.z};
+    return JoinFloats(values, 3);
+}
+
+std::string ColorText(const Color& value) {
+    const float values[4] = {value.r, value.g, value.b, value.a};
+    return JoinFloats(values, 4);
+}
+
+std::string Vector2Text(const Vector2& value) {
+    const float values[2] = {value.x, value.y};
+    return JoinFloats(values, 2);
+}
