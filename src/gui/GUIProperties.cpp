@@ -29,37 +29,34 @@ std::string JoinFloats(const float* values, size_t count) {
 
 } // namespace
 
-Matrix4 ParseMatrixText(std::string_view text) {
+void PropertyTextTo(std::string_view text, Matrix4& out) {
     float rows[12] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
     ReadFloats(text, rows, 12);
-    Matrix4 matrix;
+    out = Matrix4::Identity;
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 3; ++c)
-            matrix[4 * r + c] = rows[3 * r + c];
-    matrix[3] = matrix[7] = matrix[11] = 0.0f;
-    matrix[15] = 1.0f;
-    return matrix;
+            out[4 * r + c] = rows[3 * r + c];
 }
 
-Vector3 ParseVector3Text(std::string_view text) {
+void PropertyTextTo(std::string_view text, Vector3& out) {
     float values[3] = {0, 0, 0};
     ReadFloats(text, values, 3);
-    return {values[0], values[1], values[2]};
+    out = {values[0], values[1], values[2]};
 }
 
-Color ParseColorText(std::string_view text) {
+void PropertyTextTo(std::string_view text, Color& out) {
     float values[4] = {1, 1, 1, 1};
     ReadFloats(text, values, 4);
-    return {values[0], values[1], values[2], values[3]};
+    out = {values[0], values[1], values[2], values[3]};
 }
 
-Vector2 ParseVector2Text(std::string_view text) {
+void PropertyTextTo(std::string_view text, Vector2& out) {
     float values[2] = {0, 0};
     ReadFloats(text, values, 2);
-    return {values[0], values[1]};
+    out = {values[0], values[1]};
 }
 
-std::string MatrixText(const Matrix4& value) {
+std::string PropertyText(const Matrix4& value) {
     float rows[12];
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 3; ++c)
@@ -67,17 +64,17 @@ std::string MatrixText(const Matrix4& value) {
     return JoinFloats(rows, 12);
 }
 
-std::string Vector3Text(const Vector3& value) {
+std::string PropertyText(const Vector3& value) {
     const float values[3] = {value.x, value.y, value.z};
     return JoinFloats(values, 3);
 }
 
-std::string ColorText(const Color& value) {
+std::string PropertyText(const Color& value) {
     const float values[4] = {value.r, value.g, value.b, value.a};
     return JoinFloats(values, 4);
 }
 
-std::string Vector2Text(const Vector2& value) {
+std::string PropertyText(const Vector2& value) {
     const float values[2] = {value.x, value.y};
     return JoinFloats(values, 2);
 }

@@ -19,15 +19,15 @@
 //   Vector2  two numbers
 // Reading stops at the first text that is not a number; the numbers left out
 // keep the identity (matrix), 1 (colour) or 0 (vectors).
-[[nodiscard]] Matrix4 ParseMatrixText(std::string_view text);
-[[nodiscard]] Vector3 ParseVector3Text(std::string_view text);
-[[nodiscard]] Color ParseColorText(std::string_view text);
-[[nodiscard]] Vector2 ParseVector2Text(std::string_view text);
+void PropertyTextTo(std::string_view text, Matrix4& out);
+void PropertyTextTo(std::string_view text, Vector3& out);
+void PropertyTextTo(std::string_view text, Color& out);
+void PropertyTextTo(std::string_view text, Vector2& out);
 
-[[nodiscard]] std::string MatrixText(const Matrix4& value);
-[[nodiscard]] std::string Vector3Text(const Vector3& value);
-[[nodiscard]] std::string ColorText(const Color& value);
-[[nodiscard]] std::string Vector2Text(const Vector2& value);
+[[nodiscard]] std::string PropertyText(const Matrix4& value);
+[[nodiscard]] std::string PropertyText(const Vector3& value);
+[[nodiscard]] std::string PropertyText(const Color& value);
+[[nodiscard]] std::string PropertyText(const Vector2& value);
 
 // A pair of functions behind a GUI value; either may be empty. Without a
 // setter, setting does nothing; without a getter, the text stays as it was set.
@@ -44,37 +44,19 @@ public:
         : m_getter(std::move(getter)), m_setter(std::move(setter)) {}
 
     void Set(const std::string& text) override {
-        if (m_setter) m_setter->Invoke(Parse(text));
+        if (!m_setter) return;
+        T value{};
+        PropertyTextTo(text, value);
+        m_setter->Invoke(value);
     }
     void Get(std::string& text) override {
         if (!m_getter) return;
         T value{};
         m_getter->Invoke(value);
-        text = Format(value);
+        text = PropertyText(value);
     }
 
 private:
-    static T Parse(std::string_view text) {
-        if constexpr (std::is_same_v<T, Matrix4>)
-            return ParseMatrixText(text);
-        else if constexpr (std::is_same_v<T, Vector3>)
-            return ParseVector3Text(text);
-        else if constexpr (std::is_same_v<T, Color>)
-            return ParseColorText(text);
-        else
-            return ParseVector2Text(text);
-    }
-    static std::string Format(const T& value) {
-        if constexpr (std::is_same_v<T, Matrix4>)
-            return MatrixText(value);
-        else if constexpr (std::is_same_v<T, Vector3>)
-            return Vector3Text(value);
-        else if constexpr (std::is_same_v<T, Color>)
-            return ColorText(value);
-        else
-            return Vector2Text(value);
-    }
-
     Getter m_getter;
     Setter m_setter;
 };

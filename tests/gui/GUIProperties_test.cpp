@@ -9,40 +9,46 @@ namespace {
 
 using GUIProperties = HeadlessTest;
 
+template <class T> T FromText(const char* text) {
+    T value{};
+    PropertyTextTo(text, value);
+    return value;
+}
+
 void ExpectMatrix(const Matrix4& seen, const float (&expected)[16]) {
     for (int i = 0; i < 16; ++i)
         EXPECT_FLOAT_EQ(seen[i], expected[i]) << "element " << i;
 }
 
 TEST_F(GUIProperties, TextsLeavingNumbersOutTakeTheIdentityOneOrZero) {
-    ExpectMatrix(ParseMatrixText("1 2 3 4 5 6 7 8 9 10 11 12"),
+    ExpectMatrix(FromText<Matrix4>("1 2 3 4 5 6 7 8 9 10 11 12"),
                  {1, 2, 3, 0, 4, 5, 6, 0, 7, 8, 9, 0, 10, 11, 12, 1});
-    ExpectMatrix(ParseMatrixText("2 0 0 0 3"), {2, 0, 0, 0, 0, 3, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1});
-    ExpectMatrix(ParseMatrixText(""), {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1});
+    ExpectMatrix(FromText<Matrix4>("2 0 0 0 3"), {2, 0, 0, 0, 0, 3, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1});
+    ExpectMatrix(FromText<Matrix4>(""), {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1});
 
-    const Color half = ParseColorText("0.5 0.25");
+    const Color half = FromText<Color>("0.5 0.25");
     EXPECT_FLOAT_EQ(half.r, 0.5f);
     EXPECT_FLOAT_EQ(half.g, 0.25f);
     EXPECT_FLOAT_EQ(half.b, 1.0f);
     EXPECT_FLOAT_EQ(half.a, 1.0f);
 
-    const Vector3 v = ParseVector3Text("  -4.5\t7 junk 9");
+    const Vector3 v = FromText<Vector3>("  -4.5\t7 junk 9");
     EXPECT_FLOAT_EQ(v.x, -4.5f);
     EXPECT_FLOAT_EQ(v.y, 7.0f);
     EXPECT_FLOAT_EQ(v.z, 0.0f) << "reading stops at the first text that is not a number";
 
-    const Vector2 uv = ParseVector2Text("3");
+    const Vector2 uv = FromText<Vector2>("3");
     EXPECT_FLOAT_EQ(uv.x, 3.0f);
     EXPECT_FLOAT_EQ(uv.y, 0.0f);
 }
 
 TEST_F(GUIProperties, ValuesAreWrittenBackInTheirOwnFormat) {
-    EXPECT_EQ(MatrixText(Matrix4::Translation(5.0f, 6.0f, 7.0f)),
+    EXPECT_EQ(PropertyText(Matrix4::Translation(5.0f, 6.0f, 7.0f)),
               "1.000000 0.000000 0.000000 0.000000 1.000000 0.000000 0.000000 0.000000 1.000000 "
               "5.000000 6.000000 7.000000");
-    EXPECT_EQ(ColorText({0.5f, 1.0f, 0.0f, 0.25f}), "0.500000 1.000000 0.000000 0.250000");
-    EXPECT_EQ(Vector3Text({1.0f, -2.0f, 3.5f}), "1.000000 -2.000000 3.500000");
-    EXPECT_EQ(Vector2Text({2.0f, 3.0f}), "2.000000 3.000000");
+    EXPECT_EQ(PropertyText(Color{0.5f, 1.0f, 0.0f, 0.25f}), "0.500000 1.000000 0.000000 0.250000");
+    EXPECT_EQ(PropertyText(Vector3{1.0f, -2.0f, 3.5f}), "1.000000 -2.000000 3.500000");
+    EXPECT_EQ(PropertyText(Vector2{2.0f, 3.0f}), "2.000000 3.000000");
 }
 
 TEST_F(GUIProperties, TheBasePropertiesSetTheWindowFromText) {

@@ -220,9 +220,10 @@ TEST_F(GUISystemTest, TheFactoryKnowsWindowAndWhatIsRegistered) {
     EXPECT_EQ(made->GetParent(), &parent);
     EXPECT_EQ(parent.GetChildren().back(), made);
 
-    const StderrCapture log;
+    StderrCapture log;
     EXPECT_EQ(factory.Create("Window", "x", &parent), nullptr) << "type names are case-sensitive";
     EXPECT_EQ(factory.Create("button_shop", "x", &parent), nullptr);
+    EXPECT_EQ(log.Text(), "") << "an unknown type is not an error";
 
     class Other : public GUIWindow {
     public:

@@ -3,6 +3,7 @@
 // with a "data" pack whose description file names the shaders windows draw with.
 #include "app/cApplication.h"
 #include "core/Singletone.h"
+#include "e2e/gl/GlTestSupport.h"
 #include "gui/GUISystem.h"
 #include "gui/GUIWindow.h"
 #include "gui/GUIWindowManager.h"
@@ -61,16 +62,10 @@ protected:
     }
     // One frame as the render callback runs it.
     static void DrawFrame() {
-        RenderManager& render = *RenderManager::Instance();
-        render.BeginFrame();
-        render.GetCameraManager().UpdateViewport();
-        render.GetLightManager().Apply();
-        render.GetRenderSystem().Clear();
+        gl_test::BeginGuiFrame();
         GUISystem::Instance()->Render();
-        render.GetRenderSystem().EndScene();
-        render.GetRenderSystem().Present();
+        RenderManager::Instance()->GetRenderSystem().EndScene();
     }
-    [[nodiscard]] static GUIWindow* Root() { return GUIWindowManager::Instance()->GetWindow("root"); }
 
 private:
     std::filesystem::path m_folder;

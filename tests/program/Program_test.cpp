@@ -1,6 +1,8 @@
 #include "Program.h"
 #include "core/Singletone.h"
 #include "core/cConfig.h"
+#include "gui/GUIWindow.h"
+#include "gui/GUIWindowManager.h"
 #include "platform/InstanceLock.h"
 #include "platform/System.h"
 #include "platform/Window.h"
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 using namespace platform;
@@ -61,7 +64,7 @@ TEST_F(ProgramTest, TheCommandLineChoosesTheRoadAndTheExitStatus) {
     const struct {
         const char* why;
         const char* commandLine;
-        bool        packRoad;
+        bool packRoad;
     } cases[] = {
         {"-pack alone", "-pack", true},
         {"-pack among other words", "-window -pack -x", true},
@@ -107,6 +110,25 @@ TEST_F(ProgramTest, TheWindowIsTitledForTheGame) {
     EXPECT_EQ(headless::Windows().front().title, "Zorvatine Relics");
     EXPECT_EQ(headless::Windows().front().className, "Zorvatine Relics");
     EXPECT_FALSE(headless::Windows().front().destroyed);
+}
+
+TEST_F(ProgramTest, TheGameStartsWithItsWindowTreeAndItsOwnCursor) {
+    headless::PostMessage(msg::SysKeyDown, vk::F4, kAltHeldBit);
+    EXPECT_EQ(Run(""), 0);
+    GUIWindowManager& windows = *GUIWindowManager::Instance();
+    GUIWindow* root = windows.GetWindow("root");
+    ASSERT_NE(root, nullptr);
+    ASSERT_GE(root->GetChildren().size(), 2u);
+    EXPECT_EQ(root->GetChildren()[0], windows.GetWindow("user"));
+    EXPECT_EQ(root->GetChildren()[1], windows.GetWindow("cursor"));
+    const std::vector<headless::CursorRecord> cursors = headless::Cursors();
+    ASSERT_EQ(cursors.size(), 1u);
+    EXPECT_EQ(cursors[0].resourceId, 1000);
+    EXPECT_NE(cursors[0].handle, nullptr);
+    EXPECT_EQ(headless::CurrentCursor(), cursors[0].handle);
+
+    SingletoneBase::DestroyAll();
+    EXPECT_TRUE(headless::Cursors()[0].destroyed) << "freed at exit";
 }
 
 TEST_F(ProgramTest, AProgramFolderWrittenWithBackslashesIsEntered) {
