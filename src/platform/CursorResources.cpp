@@ -5,32 +5,50 @@ namespace platform {
 
 namespace {
 
-// Cursor 1000, the game's pointer: a gold arrow with a dark outline and a
-// light edge, pointing at its top-left pixel.
+// Cursor 1000, the game's pointer: a gold arrow with a dark outline, a light
+// edge and a soft shadow, pointing with its top-left pixel.
 //   o outline   g gold   l light gold   s shadow   (space) transparent
+// clang-format off
 constexpr CursorPicture kPointer{
     1000,
-    1,
-    1,
+    0,
+    0,
     {{
-        "                                ", " o                              ",
-        " oo                             ", " olo                            ",
-        " olgo                           ", " olggo                          ",
-        " olgggo                         ", " olggggo                        ",
-        " olgggggo                       ", " olggggggo                      ",
-        " olgggggggo                     ", " olggggggggo                    ",
-        " olgggggggggo                   ", " olggggggggggo                  ",
-        " olgggggggggggo                 ", " olggggggoooooos                ",
-        " olgggoggos sss                 ", " olggoolggos                    ",
-        " olgos olggos                   ", " oloss  olggos                  ",
-        " oos     olggos                 ", " os      olggos                 ",
-        "  s       olggos                ", "          olggos                ",
-        "           ooos                 ", "            sss                 ",
-        "                                ", "                                ",
-        "                                ", "                                ",
-        "                                ", "                                ",
+        "o                               ",
+        "oo                              ",
+        "olo                             ",
+        "olgo                            ",
+        "olggo                           ",
+        "olgggo                          ",
+        "olggggo                         ",
+        "olgggggo                        ",
+        "olggggggo                       ",
+        "olgggggggo                      ",
+        "olggggggggo                     ",
+        "olgggggggggo                    ",
+        "olggggggooooos                  ",
+        "olgggogggos sss                 ",
+        "olggoogggos                     ",
+        "olgos ogggos                    ",
+        "olos  ogggos                    ",
+        "oos    ogggos                   ",
+        "os     ogggos                   ",
+        " s      ogggos                  ",
+        "        ogggos                  ",
+        "         ooos                   ",
+        "          sss                   ",
+        "                                ",
+        "                                ",
+        "                                ",
+        "                                ",
+        "                                ",
+        "                                ",
+        "                                ",
+        "                                ",
+        "                                ",
     }},
 };
+// clang-format on
 
 constexpr const CursorPicture* kCursors[] = {&kPointer};
 

@@ -54,7 +54,7 @@ constexpr WParam ScreenSave = 0xF140;
 // Last-error values the window functions set.
 namespace error {
 constexpr uint32_t GenFailure            = 31;
-constexpr uint32_t ResourceTypeNotFound  = 1813;
+constexpr uint32_t ResourceNameNotFound  = 1814;
 constexpr uint32_t InvalidWindowHandle   = 1400;
 constexpr uint32_t CannotFindWindowClass = 1407;
 constexpr uint32_t ClassAlreadyExists    = 1410;

@@ -287,7 +287,7 @@ TEST_F(HeadlessWindowTest, CursorsAreMadeFromTheProgramsResourcesAndFreed) {
     EXPECT_NE(second, first) << "each load makes a cursor of its own";
     SetLastError(0);
     EXPECT_EQ(Windows().LoadCursor(1001), nullptr) << "no such cursor resource";
-    EXPECT_EQ(GetLastError(), error::ResourceTypeNotFound);
+    EXPECT_EQ(GetLastError(), error::ResourceNameNotFound);
     Windows().SetCursor(second);
     Windows().DestroyCursor(first);
     Windows().DestroyCursor(nullptr);
@@ -308,9 +308,11 @@ TEST(CursorResources, ThePointerIsAThirtyTwoPixelColourPicture) {
         EXPECT_EQ(std::strlen(row), static_cast<size_t>(kCursorSize)) << row;
     const std::vector<uint8_t> pixels = CursorPixels(*pointer);
     ASSERT_EQ(pixels.size(), static_cast<size_t>(kCursorSize * kCursorSize * 4));
-    const auto alpha = [&pixels](int x, int y) { return pixels[static_cast<size_t>((y * kCursorSize + x) * 4 + 3)]; };
+    const auto alpha = [&pixels](int x, int y) {
+        return pixels[static_cast<size_t>((y * kCursorSize + x) * 4 + 3)];
+    };
     EXPECT_EQ(alpha(pointer->hotX, pointer->hotY), 255) << "the hot spot is the arrow's tip";
-    EXPECT_EQ(alpha(0, 0), 0);
+    EXPECT_EQ(alpha(kCursorSize - 1, 0), 0);
     EXPECT_EQ(alpha(kCursorSize - 1, kCursorSize - 1), 0);
 }
 

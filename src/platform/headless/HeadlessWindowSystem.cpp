@@ -217,7 +217,7 @@ void HeadlessWindowSystem::DestroyIcon(IconHandle icon) {
 
 CursorHandle HeadlessWindowSystem::LoadCursor(int resourceId) {
     if (FindCursorResource(resourceId) == nullptr) {
-        SetLastError(error::ResourceTypeNotFound);
+        SetLastError(error::ResourceNameNotFound);
         return nullptr;
     }
     m_cursors.push_back(std::make_unique<HeadlessCursor>());

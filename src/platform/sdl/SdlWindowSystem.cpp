@@ -606,7 +606,7 @@ void SdlWindowSystem::DestroyIcon(IconHandle icon) {
 CursorHandle SdlWindowSystem::LoadCursor(int resourceId) {
     const CursorPicture* picture = FindCursorResource(resourceId);
     if (picture == nullptr) {
-        SetLastError(error::ResourceTypeNotFound);
+        SetLastError(error::ResourceNameNotFound);
         return nullptr;
     }
     if (!EnsureVideo()) {
