@@ -6,6 +6,23 @@
 #include "platform/FileMove.h"
 #include "platform/System.h"
 #include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace {
+
+// Settings the program sets for itself before the file is read: the folders
+// are computed at every start, the two names are the program's own. An item
+// for one of them would move the log and every later save away from the
+// per-user file that the next start reads, so it is dropped.
+constexpr std::array<std::string_view, 5> kProgramKeys = {"exe_directory", "engine_directory", "log_directory",
+                                                           "short_name", "company name"};
+
+bool IsProgramKey(std::string_view id) {
+    return std::find(kProgramKeys.begin(), kProgramKeys.end(), id) != kProgramKeys.end();
+}
+
+} // namespace
 
 cConfig::cConfig() {
     const std::string exeFolder = platform::GetExecutableFolder();
@@ -61,10 +78,9 @@ bool cConfig::Load() {
     CreateDirectoryRecursive(appData);
     // Computed before the items are read, so a file that changes "company
     // name" or short_name cannot move the folder it was read from.
-    const std::string folder =
-        appData + "\\" + GetProperty("company name") + "\\" + GetProperty("short_name");
-    SetProperty("engine_directory", folder);
-    SetProperty("log_directory", folder);
+    m_userFolder = appData + "\\" + GetProperty("company name") + "\\" + GetProperty("short_name");
+    SetProperty("engine_directory", m_userFolder);
+    SetProperty("log_directory", m_userFolder);
 
     const std::string path = GetFilePath();
     cFileStream file(path, cFileStream::OpenExisting, cFileStream::AccessRead, cFileStream::ShareRead);
@@ -81,6 +97,11 @@ bool cConfig::Load() {
         const cXmlNode* id = item->FindAttribute("id");
         if (id == nullptr || value == nullptr) {
             LOG_WARNING("Settings file \"%s\": an item without \"id\" or \"value\" is skipped", path.c_str());
+            continue;
+        }
+        if (IsProgramKey(id->GetValue())) {
+            LOG_WARNING("Settings file \"%s\": the item \"%s\" is set by the program; it is ignored", path.c_str(),
+                        id->GetValue().c_str());
             continue;
         }
         SetProperty(id->GetValue(), value->GetValue());

@@ -38,7 +38,11 @@ public:
     // Moves engine_directory and log_directory to the per-user folder
     // (application data, "company name", short_name), then reads the items of
     // the settings file there. No file, or a damaged one, leaves the defaults.
+    // Items for the folders, short_name or "company name" are ignored with a
+    // warning: the program sets those itself.
     bool Load();
+    // The per-user folder that Load computed, with backslashes; empty before Load.
+    [[nodiscard]] const std::string& GetUserFolder() const { return m_userFolder; }
     // Writes the saved keys, in the order they were first bound, to the
     // settings file. The file is replaced whole or not at all: the document
     // goes to a temporary file beside it that then takes its name, so a crash
@@ -52,4 +56,5 @@ private:
 
     PropertyBag m_settings;
     std::vector<std::string> m_savedKeys; // each at most once, in binding order
+    std::string m_userFolder;
 };

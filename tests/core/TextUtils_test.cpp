@@ -1,19 +1,11 @@
+#include "CommaLocale.h"
 #include "core/FilePath.h"
 #include "core/TextUtils.h"
-#include <clocale>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
 
 namespace {
-
-// A locale that writes "1,5" for one and a half, or null when none is installed.
-const char* CommaLocale() {
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8", "fr_FR"}) {
-        if (std::setlocale(LC_ALL, name) != nullptr) return name;
-    }
-    return nullptr;
-}
 
 std::string PrintfC(float value) {
     char buffer[256];
@@ -131,13 +123,10 @@ TEST(TextUtils, NumbersAreParsedFromTheStartOfTheText) {
 }
 
 TEST(TextUtils, NumbersIgnoreTheUserLocale) {
-    const char* locale = CommaLocale();
-    if (locale == nullptr) GTEST_SKIP() << "no locale with a decimal comma is installed";
-    const std::string toText = ToString(1.5f);
-    const float fromText = ParseFloat("2.75");
-    std::setlocale(LC_ALL, "C");
-    EXPECT_EQ(toText, "1.500000") << locale;
-    EXPECT_EQ(fromText, 2.75f) << locale;
+    const CommaLocale locale;
+    ASSERT_TRUE(locale.Active()) << CommaLocale::kMissing;
+    EXPECT_EQ(ToString(1.5f), "1.500000") << locale.Name();
+    EXPECT_EQ(ParseFloat("2.75"), 2.75f) << locale.Name();
 }
 
 TEST(TextUtils, LowerCasingTouchesOnlyAsciiLetters) {

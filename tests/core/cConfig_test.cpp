@@ -1,10 +1,11 @@
+#include "CommaLocale.h"
 #include "CoreTempFolder.h"
 #include "core/XmlAttributes.h"
 #include "core/cConfig.h"
 #include "core/cXmlDocument.h"
 #include "platform/System.h"
 #include "support/HeadlessTest.h"
-#include <clocale>
+#include "support/StderrCapture.h"
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -159,12 +160,39 @@ TEST_F(ConfigTest, ABoundKeyIsSavedOnce) {
     EXPECT_EQ(ReadFile(), SettingsFile({{"sound_volume", "20"}}));
 }
 
-TEST_F(ConfigTest, TheFileCannotMoveThePerUserFolder) {
-    WriteFile(SettingsFile({{"company name", "Elsewhere"}, {"short_name", "other"}}));
-    cConfig& config = Start();
-    EXPECT_EQ(config.GetProperty("company name"), "Elsewhere");
-    EXPECT_EQ(config.GetProperty("engine_directory"),
-              m_home.Path().string() + "\\Brightfen Studio\\amber_voyage");
+// Items for what the program sets itself would send the log and every later
+// save away from the file that the next start reads.
+TEST_F(ConfigTest, ItemsForTheProgramsOwnSettingsChangeNothingButAWarning) {
+    const std::string perUser = m_home.Path().string() + "\\Brightfen Studio\\amber_voyage";
+    const struct {
+        const char* key;
+        std::string kept;
+    } cases[] = {
+        {"exe_directory", platform::GetExecutableFolder()},
+        {"engine_directory", perUser},
+        {"log_directory", perUser},
+        {"short_name", "amber_voyage"},
+        {"company name", "Brightfen Studio"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        Restart();
+        WriteFile(SettingsFile({{c.key, "/tmp/elsewhere"}, {"music_volume", "30"}}));
+        int32_t volume = 64;
+        StderrCapture log;
+        cConfig& config = Start();
+        const std::string text = log.Text();
+        config.Bind("music_volume", &volume);
+        EXPECT_EQ(config.GetProperty(c.key), c.kept);
+        EXPECT_EQ(config.GetUserFolder(), perUser);
+        EXPECT_NE(text.find(std::string("the item \"") + c.key + "\" is set by the program; it is ignored"),
+                  std::string::npos)
+            << text;
+        EXPECT_EQ(volume, 30) << "the other items are read";
+        volume = 45;
+        ASSERT_TRUE(config.Save());
+        EXPECT_EQ(ReadFile(), SettingsFile({{"music_volume", "45"}})) << "saved where it was read";
+    }
 }
 
 TEST_F(ConfigTest, DamagedOrIncompleteFilesKeepTheDefaults) {
@@ -226,46 +254,9 @@ TEST_F(ConfigTest, AFailedSaveLeavesTheOldFileIntact) {
     EXPECT_EQ(ReadFile(), SettingsFile({{"music_volume", "99"}}));
 }
 
-namespace {
-
-// A locale that writes a comma for the decimal point, made on the spot: the
-// machine need not have one installed.
-class CommaLocale {
-public:
-    CommaLocale() {
-        m_active = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
-        if (m_active) return;
-        const std::string command =
-            "localedef -i de_DE -f UTF-8 '" + (m_folder / "de_DE.UTF-8") + "' >/dev/null 2>&1";
-        if (std::system(command.c_str()) != 0) return;
-        const char* old = std::getenv("LOCPATH");
-        if (old != nullptr) m_oldPath = old;
-        setenv("LOCPATH", m_folder.Path().c_str(), 1);
-        m_active = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
-    }
-    ~CommaLocale() {
-        std::setlocale(LC_ALL, "C");
-        if (m_oldPath)
-            setenv("LOCPATH", m_oldPath->c_str(), 1);
-        else
-            unsetenv("LOCPATH");
-    }
-    CommaLocale(const CommaLocale&) = delete;
-    CommaLocale& operator=(const CommaLocale&) = delete;
-
-    [[nodiscard]] bool Active() const { return m_active; }
-
-private:
-    CoreTempFolder m_folder;
-    std::optional<std::string> m_oldPath;
-    bool m_active = false;
-};
-
-} // namespace
-
 TEST_F(ConfigTest, NumbersIgnoreTheUserLocale) {
-    CommaLocale locale;
-    if (!locale.Active()) GTEST_SKIP() << "no locale with a decimal comma could be made (localedef missing)";
+    const CommaLocale locale;
+    ASSERT_TRUE(locale.Active()) << CommaLocale::kMissing;
     char formatted[32];
     std::snprintf(formatted, sizeof formatted, "%.1f", 0.5);
     ASSERT_STREQ(formatted, "0,5") << "the locale is in force";
