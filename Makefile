@@ -10,11 +10,13 @@ all: build
 deps:
 	@scripts/install-deps
 
-$(BUILD)/build.ninja: | deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Warnings are errors in the project's own trees only (see
+# cmake/ProjectWarnings.cmake); a changed Makefile configures the trees again.
+$(BUILD)/build.ninja: Makefile | deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWARNINGS_AS_ERRORS=ON
 
-$(BUILD_ASAN)/build.ninja: | deps
-	cmake -S . -B $(BUILD_ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+$(BUILD_ASAN)/build.ninja: Makefile | deps
+	cmake -S . -B $(BUILD_ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWARNINGS_AS_ERRORS=ON \
 	  -DENABLE_SANITIZERS=ON -DENABLE_E2E=OFF -DBUILD_BENCHMARKS=OFF
 
 build: deps $(BUILD)/build.ninja
