@@ -27,6 +27,8 @@ namespace {
 constexpr const char* kTitle     = "Zorvatine Relics";
 constexpr const char* kShortName = "amber_voyage";
 
+} // namespace
+
 bool UpdateFrame(float frameTime) {
     cTimerManager::Instance()->UpdateFrameTime();
     InputManager::Instance()->Update(frameTime);
@@ -47,6 +49,8 @@ void RenderFrame() {
     render.GetRenderSystem().EndScene();
     render.GetRenderSystem().Present();
 }
+
+namespace {
 
 void OnExitConfirmed(GUIWindow* /*sender*/) { cApplication::Instance()->Quit(); }
 
@@ -97,7 +101,9 @@ void StartEngine() {
     cResourceManager::Instance()->GetPack("localization");
 }
 
-void RunGame() {
+// The GUI, the game's top object and the exit order of the pairs that
+// must go in a set order.
+void StartGame() {
     GUISystem::Instance()->Init();
     GUISystem::Instance()->GetCursor()->LoadCursor(1000, "cursor");
     GUISystem::Instance()->GetCursor()->SetCursor("cursor");
@@ -105,15 +111,10 @@ void RunGame() {
 
     SingletoneBase::AddDependency(cResourceManager::Instance(), cSoundSystem::Instance());
     SingletoneBase::AddDependency(ChipManager::Instance(), theGame::Instance());
-    cApplication::Instance()->Run(&UpdateFrame, &RenderFrame);
-
-    cUserData::Instance()->SaveAll();
-    cConfig::Instance()->Save();
 }
 
-} // namespace
-
-int RunProgram(const std::string& commandLine) {
+// The settings, the window and the log. False when the window was refused.
+bool StartCore() {
     cConfig::Instance()->SetProperty("short_name", kShortName);
     cConfig::Instance()->SetProperty("application_name", kTitle);
     cConfig::Instance()->Load();
@@ -122,9 +123,22 @@ int RunProgram(const std::string& commandLine) {
     // is bound yet, so a save would empty its settings file, and opening the
     // log would start its log anew. Until the log is open, entries go to the
     // debugger line only.
-    if (!cApplication::Instance()->Create(cApplication::CreateInfo{}, kTitle, kTitle)) return 1;
+    if (!cApplication::Instance()->Create(cApplication::CreateInfo{}, kTitle, kTitle)) return false;
     cLog::Instance()->Init();
+    return true;
+}
 
+} // namespace
+
+bool StartProgram() {
+    if (!StartCore()) return false;
+    StartEngine();
+    StartGame();
+    return true;
+}
+
+int RunProgram(const std::string& commandLine) {
+    if (!StartCore()) return 1;
     StartEngine();
     if (commandLine.find("-pack") != std::string::npos) {
         // Both are written even when the first fails; a failure is not reported as success.
@@ -132,6 +146,9 @@ int RunProgram(const std::string& commandLine) {
         const bool localization = WritePackArchive("localization", "my_localization");
         return data && localization ? 0 : 1;
     }
-    RunGame();
+    StartGame();
+    cApplication::Instance()->Run(&UpdateFrame, &RenderFrame);
+    cUserData::Instance()->SaveAll();
+    cConfig::Instance()->Save();
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "platform/System.h"
 #include <chrono>
 #include <system_error>
+#include <utility>
 
 namespace platform {
 
@@ -65,6 +66,9 @@ void Event::Wait() {
 
 bool Event::WaitFor(uint32_t milliseconds) {
     std::unique_lock<std::mutex> lock(m_mutex);
+    // No time to wait: the flag alone answers. A timed wait costs a system
+    // call even when its time is 0, and the input manager asks every frame.
+    if (milliseconds == 0) return std::exchange(m_set, m_manualReset && m_set);
     if (!m_changed.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return m_set; }))
         return false;
     if (!m_manualReset) m_set = false;

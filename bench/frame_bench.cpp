@@ -1,0 +1,69 @@
+// One frame of the program: its own update and render callbacks, on the
+// headless backend, with the sample data packs mounted and the GUI and the
+// game's top object started as the program starts them. The CPU column is
+// the time per frame, in microseconds; the aim is below 5 us while the frame is this empty, and
+// it stays the yardstick as the GUI and the game fill it.
+#include "Program.h"
+#include "core/Singletone.h"
+#include "core/cConfig.h"
+#include "platform/Backend.h"
+#include "platform/System.h"
+#include "platform/headless/HeadlessControl.h"
+#include "platform/headless/HeadlessInput.h"
+#include "platform/headless/HeadlessSound.h"
+#include "platform/headless/NullGpuControl.h"
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// The per-user folder (settings, log) and the runtime folder (the
+// single-instance lock) are the benchmark's own, removed afterwards.
+class PrivateFolders {
+public:
+    PrivateFolders()
+        : m_path(std::filesystem::temp_directory_path() /
+                 ("frame_bench_" + std::to_string(platform::GetCurrentProcessId()))) {
+        std::filesystem::create_directories(m_path / "runtime");
+        setenv("XDG_DATA_HOME", m_path.c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", (m_path / "runtime").c_str(), 1);
+    }
+    ~PrivateFolders() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    PrivateFolders(const PrivateFolders&) = delete;
+    PrivateFolders& operator=(const PrivateFolders&) = delete;
+
+private:
+    std::filesystem::path m_path;
+};
+
+void ProgramFrame(benchmark::State& state) {
+    const PrivateFolders folders;
+    SingletoneBase::DestroyAll();
+    platform::SelectBackend(platform::Backend::Headless);
+    platform::headless::Reset();
+    platform::headless::ResetInput();
+    platform::headless::ResetGpu();
+    platform::headless::ResetSound();
+    // Where the build writes the packs; the program mounts them from here.
+    cConfig::Instance()->SetProperty("exe_directory", FRAME_BENCH_GAME_DIR);
+    if (!StartProgram()) {
+        state.SkipWithError("the program did not start");
+        return;
+    }
+    for (auto _ : state) {
+        // The loop's fixed step: the timer manager measures its own frame time anyway.
+        benchmark::DoNotOptimize(UpdateFrame(0.016f));
+        RenderFrame();
+        // The null device keeps every call; a long run would measure its record.
+        platform::headless::ClearGpuCalls();
+    }
+    SingletoneBase::DestroyAll();
+}
+BENCHMARK(ProgramFrame)->Unit(benchmark::kMicrosecond);
+
+} // namespace
