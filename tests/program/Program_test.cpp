@@ -1,12 +1,17 @@
 #include "Program.h"
+#include "board/ChipManager.h"
 #include "core/Singletone.h"
 #include "core/cConfig.h"
+#include "game/Game.h"
 #include "gui/GUIWindow.h"
 #include "gui/GUIWindowManager.h"
 #include "platform/InstanceLock.h"
 #include "platform/System.h"
 #include "platform/Window.h"
 #include "platform/headless/HeadlessControl.h"
+#include "platform/headless/NullGpuControl.h"
+#include "resources/cResourceManager.h"
+#include "sound/cSoundSystem.h"
 #include "support/HeadlessTest.h"
 #include <algorithm>
 #include <cstdio>
@@ -137,4 +142,49 @@ TEST_F(ProgramTest, AProgramFolderWrittenWithBackslashesIsEntered) {
     cConfig::Instance()->SetProperty("exe_directory", folder);
     EXPECT_EQ(RunProgram("-pack"), 0);
     EXPECT_TRUE(ArchivesWritten());
+}
+
+namespace {
+
+// A singleton that the test places just in front of another in the exit
+// order: deleted right before that one, it notes whether the singleton
+// that must go first is gone already.
+template <class Later, class Earlier>
+class ExitProbe : public Singletone<ExitProbe<Later, Earlier>> {
+public:
+    ~ExitProbe() override { s_earlierGone = !Earlier::Exists() && Later::Exists(); }
+    static void PlaceBefore() { SingletoneBase::AddDependency(Later::Instance(), ExitProbe::Instance()); }
+    static inline bool s_earlierGone = false;
+};
+
+std::vector<std::string> CallNames() {
+    std::vector<std::string> names;
+    for (const headless::GpuCall& call : headless::GpuCalls())
+        names.push_back(call.name);
+    return names;
+}
+
+} // namespace
+
+TEST_F(ProgramTest, AFrameRendersInItsOrderAndTheExitOrderHoldsThePairs) {
+    cConfig::Instance()->SetProperty("exe_directory", exeFolder.string());
+    ASSERT_TRUE(StartProgram());
+    headless::ClearGpuCalls();
+    EXPECT_TRUE(UpdateFrame(0.016f));
+    EXPECT_TRUE(CallNames().empty()) << "the update draws nothing";
+    RenderFrame();
+    // The device test, the lights, clear and begin, the window tree (nothing
+    // to draw yet), end, present.
+    EXPECT_EQ(CallNames(), (std::vector<std::string>{"TestCooperativeLevel", "SetRenderState", "Clear",
+                                                     "BeginScene", "EndScene", "Flip"}));
+
+    using SoundFirst = ExitProbe<cResourceManager, cSoundSystem>;
+    using GameFirst = ExitProbe<ChipManager, theGame>;
+    SoundFirst::s_earlierGone = false;
+    GameFirst::s_earlierGone = false;
+    SoundFirst::PlaceBefore();
+    GameFirst::PlaceBefore();
+    SingletoneBase::DestroyAll();
+    EXPECT_TRUE(SoundFirst::s_earlierGone) << "the sound system goes before the resource manager";
+    EXPECT_TRUE(GameFirst::s_earlierGone) << "the game's top object goes before the chip manager";
 }
