@@ -41,6 +41,10 @@ public:
     [[nodiscard]] bool IntersectsSegment(const PickSegment& segment) const;
 
     [[nodiscard]] const Matrix4& GetWorldMatrix() const { return m_worldMatrix; }
+    // Where the object's origin lies: the world matrix's translation.
+    [[nodiscard]] Vector3 GetWorldPosition() const {
+        return {m_worldMatrix.m[12], m_worldMatrix.m[13], m_worldMatrix.m[14]};
+    }
     // Reset to the identity with the world matrix by SetLimits; nothing here
     // changes it otherwise.
     [[nodiscard]] const Matrix4& GetSecondMatrix() const { return m_secondMatrix; }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -82,5 +83,12 @@ public:
 template <class T>
 void DeleteAll(std::vector<T*>& objects) {
     for (T* object : objects) delete object;
+    objects.clear();
+}
+
+// The same for a vector that owns its elements.
+template <class T>
+void DeleteAllOwned(std::vector<std::unique_ptr<T>>& objects) {
+    for (std::unique_ptr<T>& object : objects) object.reset();
     objects.clear();
 }

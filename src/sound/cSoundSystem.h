@@ -50,6 +50,9 @@ public:
     // 0 to 100: the volume of every effect (music) channel and its setting.
     void SetEffectVolume(int32_t percent);
     void SetMusicVolume(int32_t percent);
+    // The volumes as the last Set gave them, 0 to 1.
+    [[nodiscard]] float GetEffectVolume() const { return m_effectVolume; }
+    [[nodiscard]] float GetMusicVolume() const { return m_musicVolume; }
     // The activation handler: inactive pauses every music channel, then every
     // effect channel; active resumes them in the same order.
     void PauseAll(bool active);

@@ -61,6 +61,22 @@ TEST(ModelAnimation, PlaysASequenceOfTenToTwentyOverTwoSeconds) {
     }
 }
 
+TEST(ModelAnimation, StopRewindsToTheStartForwardsAndToTheEndBackwards) {
+    for (const bool forward : {true, false}) {
+        SCOPED_TRACE(forward ? "forwards" : "backwards");
+        ModelAnimation animation(21, 0);
+        animation.AddSequence("walk", Sequence{2.0f, true, 10, 20});
+        animation.SetSequence("walk");
+        animation.SetForward(forward);
+        animation.SetPosition(4.0f);
+        animation.Play();
+        animation.Advance(0.5f);
+        animation.Stop();
+        EXPECT_FALSE(animation.IsPlaying());
+        EXPECT_FLOAT_EQ(animation.GetPosition(), forward ? 0.0f : 10.0f); // duration x rate
+    }
+}
+
 TEST(ModelAnimation, KeysFollowTheFirstKeyFrameAndTheSequenceMap) {
     ModelAnimation animation(10, 5);
     animation.AddSequence("low", Sequence{1.0f, true, 2, 4});
@@ -276,6 +292,56 @@ TEST_F(ModelInstanceTest, ShaderStagesAnimateOnTheirOwnCopy) {
     rotatory.SetShader(StageShader(0, SSAT_ROTATORY_DIFFUSE_MAP, 1, 1, 0, 10.0f));
     rotatory.Step(0.35f);
     EXPECT_EQ(rotatory.GetCopy()->GetStage(0).currentFrame, 0u);
+}
+
+// A still grid of 4 x 2 cells: the frame index alone picks the cell drawn;
+// a moving grid counts it on from its animated cell.
+TEST_F(ModelInstanceTest, TheFrameIndexPicksTheDrawnCellOfAFrameGrid) {
+    const struct {
+        const char* why;
+        float speed, elapsed, frame;
+        float u, v;
+    } cases[] = {
+        {"cell 0", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f},
+        {"cell 5: second row, second column", 0.0f, 0.0f, 5.0f, 0.25f, -0.5f},
+        {"a fraction is dropped", 0.0f, 0.0f, 7.9f, 0.75f, -0.5f},
+        {"beyond the grid wraps", 0.0f, 0.0f, 9.0f, 0.25f, 0.0f},
+        {"two cells on from the animated cell 3", 10.0f, 0.3f, 2.0f, 0.25f, -0.5f},
+    };
+    const cModelRef quad(Load(StaticQuad()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        ModelInstance instance(quad, 0);
+        instance.SetShader(StageShader(0, SSAT_NET, 4, 2, 8, c.speed));
+        instance.GetShaderBinding().Step(c.elapsed);
+        instance.frame = c.frame;
+        instance.Render();
+        ASSERT_FALSE(headless::GpuDraws().empty());
+        const gpu::Matrix& texture = headless::GpuDraws().back().state.Transform(gpu::ts::Texture0);
+        EXPECT_NEAR(texture.m[8], c.u, 1e-6f);
+        EXPECT_NEAR(texture.m[9], c.v, 1e-6f);
+    }
+    // A copy of a template shows the template's frame.
+    ModelInstance chip(quad, 0);
+    chip.SetShader(StageShader(0, SSAT_NET, 4, 2, 8, 0.0f));
+    chip.frame = 3.0f;
+    ModelInstance copy(chip);
+    copy.Render();
+    EXPECT_NEAR(headless::GpuDraws().back().state.Transform(gpu::ts::Texture0).m[8], 0.75f, 1e-6f);
+}
+
+TEST_F(ModelInstanceTest, SetNetSizeSwitchesOnlyTheInstancesOwnCopy) {
+    const ShaderRef shared = StageShader(0, SSAT_ROTATORY_DIFFUSE_MAP, 1, 1, 4, 1.0f);
+    ShaderBinding first;
+    ShaderBinding second;
+    first.SetShader(shared);
+    second.SetShader(shared);
+    first.SetNetSize(3, 2);
+    EXPECT_EQ(first.GetNetSize(), std::make_pair(3u, 2u));
+    EXPECT_EQ(first.GetCopy()->GetStage(0).kind, static_cast<uint32_t>(SSAT_NET));
+    EXPECT_EQ(second.GetNetSize(), std::make_pair(1u, 1u));
+    EXPECT_EQ(second.GetCopy()->GetStage(0).kind, static_cast<uint32_t>(SSAT_ROTATORY_DIFFUSE_MAP));
+    EXPECT_EQ(shared->GetDescriptor().GetStage(0).kind, static_cast<uint32_t>(SSAT_ROTATORY_DIFFUSE_MAP));
 }
 
 TEST_F(ModelInstanceTest, RandomStartDrawsOncePerFlaggedStage) {

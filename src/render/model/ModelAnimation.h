@@ -39,7 +39,13 @@ public:
     // The step of Update for dt seconds.
     void Advance(float dt);
 
+    // Direct writes of the playing state, as game code makes them: no
+    // check against the sequence; the next Update works from them.
     void SetForward(bool forward) { m_forward = forward; }
+    void SetPlaying(bool playing) { m_playing = playing; }
+    void SetLooping(bool loop) { m_loop = loop; }
+    void SetPosition(float position) { m_position = position; }
+    void SetRate(float rate) { m_rate = rate; }
     [[nodiscard]] bool IsForward() const { return m_forward; }
     [[nodiscard]] bool IsPlaying() const { return m_playing; }
     [[nodiscard]] bool IsLooping() const { return m_loop; }

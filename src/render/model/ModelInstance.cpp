@@ -82,8 +82,8 @@ ModelInstance::ModelInstance(const cModelRef& model, uint32_t creationFlags)
 }
 
 ModelInstance::ModelInstance(const ModelInstance& source)
-    : AnimTarget(source), animation(source.animation), useColor(source.useColor), m_ref(source.m_ref),
-      m_flags(source.m_flags) {
+    : AnimTarget(source), animation(source.animation), frame(source.frame), useColor(source.useColor),
+      m_ref(source.m_ref), m_flags(source.m_flags) {
     bounds.Reset();
     m_shader.SetShader(source.m_shader.GetShader());
     CloneTracks();
@@ -162,6 +162,7 @@ void ModelInstance::Render() {
     system.EnableZWrite(false);
     const bool twoSided = (m_flags & kTwoSided) != 0;
     if (!twoSided) system.SetCullMode((m_flags & kCullClockwise) != 0 ? 1u : 0u);
+    m_shader.SetFrameIndex(frame);
     m_shader.Apply();
     m_indexBuffer->GetStorage().MakeCurrent();
     m_vertexBuffer->GetStorage().MakeCurrent();

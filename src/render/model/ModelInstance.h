@@ -26,8 +26,8 @@ public:
 
     // flags = the model's | creationFlags; the tracks are cloned and set to key 0.
     ModelInstance(const cModelRef& model, uint32_t creationFlags);
-    // The same model and flags, the animation copied, the shader set anew;
-    // colour white and bounds reset. The tracks are cloned again, not run.
+    // The same model, flags and frame index, the animation copied, the
+    // shader set anew; colour white and bounds reset. The tracks are cloned again, not run.
     ModelInstance(const ModelInstance& source);
     ModelInstance& operator=(const ModelInstance&) = delete;
     ~ModelInstance() override;
@@ -64,7 +64,12 @@ public:
     [[nodiscard]] ShaderBinding& GetShaderBinding() { return m_shader; }
 
     ModelAnimation animation;
+    // The world box and, through its matrix, the world position
+    // (BoundingVolume::GetWorldPosition).
     BoundingVolume bounds;
+    // The cell that the shader's frame grids show, counted on from their
+    // animated cell (ShaderBinding::SetFrameIndex); applied when drawn.
+    float frame = 0.0f;
     bool useColor = true; // tinted by colour; false draws the vertex colours
     // The indices are 4q + {0, 1, 2, 2, 1, 3} for each quad q, so the first
     // 6n name exactly the first 4n vertices: ComputeBounds then reads those

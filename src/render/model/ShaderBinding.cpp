@@ -83,10 +83,7 @@ void ShaderBinding::StepStage(uint32_t index, float dt) {
         const auto cells = static_cast<float>(columns * rows);
         time += stage.speed * dt;
         if (time > cells) time = std::fmod(time, cells);
-        const uint32_t frame = WholePart(time);
-        stage.offset.x = static_cast<float>(frame % columns) * (1.0f / static_cast<float>(columns));
-        stage.offset.y = -(static_cast<float>(frame / columns) * (1.0f / static_cast<float>(rows)));
-        stage.currentFrame = 0;
+        PlaceGridFrame(index);
         break;
     }
     case SSAT_ROTATORY_DIFFUSE_MAP:
@@ -105,6 +102,25 @@ void ShaderBinding::StepStage(uint32_t index, float dt) {
     default:
         stage.currentFrame = 0;
         break;
+    }
+}
+
+void ShaderBinding::PlaceGridFrame(uint32_t index) {
+    ShaderStage& stage = m_copy->GetStage(index);
+    const uint32_t columns = AtLeastOne(stage.netWidth);
+    const uint32_t rows = AtLeastOne(stage.netHeight);
+    const uint32_t frame = (WholePart(m_times[index]) + WholePart(m_frameIndex)) % (columns * rows);
+    stage.offset.x = static_cast<float>(frame % columns) * (1.0f / static_cast<float>(columns));
+    stage.offset.y = -(static_cast<float>(frame / columns) * (1.0f / static_cast<float>(rows)));
+    stage.currentFrame = 0;
+}
+
+void ShaderBinding::SetFrameIndex(float index) {
+    if (index == m_frameIndex) return;
+    m_frameIndex = index;
+    if (!m_copy) return;
+    for (uint32_t i = 0; i < m_copy->GetStageCount(); ++i) {
+        if (m_copy->GetStage(i).kind == SSAT_NET) PlaceGridFrame(i);
     }
 }
 

@@ -26,6 +26,10 @@ public:
     // Applies the shader with the animated copy; without one, unbinds every stage.
     void Apply() const;
 
+    // The cell that every "SSAT_NET" grid stage shows is its animated cell
+    // moved on by the index's whole part, wrapped to the grid: with a still
+    // grid, the index alone picks the cell (a chip's colour, a picture).
+    void SetFrameIndex(float index);
     // Every stage of the copy becomes an "SSAT_NET" grid of that size.
     void SetNetSize(uint32_t columns, uint32_t rows);
     // Columns and rows of stage 0 of the copy; (0, 0) without one.
@@ -39,8 +43,11 @@ public:
 private:
     void ResetTimes();
     void StepStage(uint32_t stage, float dt);
+    // The texture offset of a grid stage from its time and the frame index.
+    void PlaceGridFrame(uint32_t stage);
 
     ShaderRef m_shader;
     std::unique_ptr<ShaderDescriptor> m_copy;
     std::array<float, ShaderDescriptor::kMaxStages> m_times{};
+    float m_frameIndex = 0.0f;
 };
