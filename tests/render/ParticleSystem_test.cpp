@@ -5,6 +5,7 @@
 #include "render/particle/ParticleSystem.h"
 #include "render/shader/ShaderRef.h"
 #include "support/HeadlessTest.h"
+#include "support/StderrCapture.h"
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -151,6 +152,67 @@ TEST_F(ParticleSystemTest, BurstsAtEveryChangeOfKey) {
             EXPECT_EQ(live[15], 15u);
             EXPECT_FALSE(system->emitting);
         }
+    }
+}
+
+// The emission duration and clock are the caller's to set; the period of
+// the file is only where the duration starts.
+TEST_F(ParticleSystemTest, AnEmissionEndsAtItsDurationOrWrapsWhenLooping) {
+    ParticleFields fields;
+    fields.period = 2.0f;
+    fields.rate = {1, 0, 0, 0, 0, 0};
+    for (const bool loop : {false, true}) {
+        SCOPED_TRACE(loop ? "looping" : "once");
+        auto system = Running(fields, loop);
+        EXPECT_FLOAT_EQ(system->emissionDuration, 2.0f);
+        system->emissionDuration = 0.5f;
+        system->Step(0.25f);
+        EXPECT_TRUE(system->emitting);
+        EXPECT_FLOAT_EQ(system->emissionClock, 0.25f);
+        system->Step(0.375f); // 0.625: past the duration
+        EXPECT_EQ(system->emitting, loop);
+        EXPECT_FLOAT_EQ(system->emissionClock, loop ? 0.125f : 0.0f);
+        // A clock set far ahead wraps in one step, not one per period.
+        system->emitting = true;
+        system->emissionClock = 1.0e6f;
+        system->Step(0.0f);
+        EXPECT_EQ(system->emitting, loop);
+        EXPECT_LT(system->emissionClock, 0.5f);
+    }
+}
+
+// Under about 1e-9 s a clock of a frame's time no longer changes when the
+// period is subtracted from it; below a millisecond a period means nothing.
+TEST_F(ParticleSystemTest, ATooShortEmissionPeriodIsLengthenedWithAWarning) {
+    ParticleFields fields;
+    fields.rate = {1, 1, 1, 1, 1, 1};
+    const float shortest = 0.001f;
+    const struct {
+        const char* why;
+        float file, set;
+    } cases[] = {
+        {"the smallest positive float in the file", 1.4e-45f, 0.0f},
+        {"a nanosecond in the file", 1.0e-9f, 0.0f},
+        {"set by the caller", 2.0f, 1.0e-30f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        fields.period = c.file;
+        StderrCapture log;
+        auto system = Running(fields, true);
+        if (c.set > 0.0f) system->emissionDuration = c.set;
+        for (int step = 0; step < 3; ++step)
+            system->Step(0.016f);
+        const std::string text = log.Text();
+        EXPECT_EQ(system->emissionDuration, shortest);
+        EXPECT_TRUE(system->emitting);
+        EXPECT_LT(system->emissionClock, shortest);
+        EXPECT_GT(system->liveCount, 0u);
+        EXPECT_NE(text.find("is too short; 0.001 s is used"), std::string::npos) << text;
+        size_t entries = 0;
+        for (size_t at = text.find("too short"); at != std::string::npos; at = text.find("too short", at + 1))
+            ++entries;
+        EXPECT_EQ(entries, 1u) << "once, not once a frame";
     }
 }
 

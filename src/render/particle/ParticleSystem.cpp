@@ -1,6 +1,7 @@
 #include "render/particle/ParticleSystem.h"
 #include "app/cTimerManager.h"
 #include "core/MathUtils.h"
+#include "core/cLog.h"
 #include "core/Random.h"
 #include "render/model/ModelInstance.h"
 #include "render/shader/ShaderRef.h"
@@ -157,10 +158,26 @@ VECTOR_LOOP_CLONES void FinishBlock(MotionBlock& block, const MotionRules& rules
     block.count = 0;
 }
 
+// Below a millisecond, the shortest frame the timer manager gives, an
+// emission period means nothing more: every frame would wrap it many times.
+// Far below it (under about 1e-9 s) a clock advanced by a frame no longer
+// changes when the period is subtracted from it.
+constexpr float kShortestEmission = 0.001f;
+
+// The duration to emit by, with an entry when it had to be lengthened.
+float UsableDuration(const char* name, float duration) {
+    if (!(duration > 0.0f) || duration >= kShortestEmission) return duration;
+    LOG_WARNING("Particle system \"%s\": an emission period of %g s is too short; %g s is used", name,
+                static_cast<double>(duration), static_cast<double>(kShortestEmission));
+    return kShortestEmission;
+}
+
 } // namespace
 
 ParticleSystem::ParticleSystem(const std::string& name, cStream& in) {
     if (!ReadParticleFile(name, in, m_desc)) return;
+    // Once for the template, so that its running copies start sound.
+    m_desc.period = UsableDuration(name.c_str(), m_desc.period);
     const ResourceHandle<ShaderResource> shader(name);
     m_batch = std::make_unique<ParticleBatch>(m_desc.capacity, ShaderRef(shader));
     Reset();
@@ -181,7 +198,8 @@ void ParticleSystem::Reset() {
     m_free.reserve(m_desc.capacity);
     for (uint32_t i = m_desc.capacity; i > 0; --i)
         m_free.push_back(i - 1);
-    m_clock = 0.0f;
+    emissionDuration = m_desc.period;
+    emissionClock = 0.0f;
     m_accumulator = 0.0f;
     loop = false;
     emitting = false;
@@ -216,28 +234,25 @@ void ParticleSystem::Step(float dt) {
 
 void ParticleSystem::Emit(float dt) {
     if (!emitting) return;
-    const float period = m_desc.period;
-    // A period of 0 or less has no keys to emit by; as the loop below reads,
-    // it would never end or divide by zero.
-    if (!(period > 0.0f)) {
-        m_clock = 0.0f;
-        m_lastKey = -1;
-        emitting = false;
+    // A duration of 0 or less has no keys to emit by: emission ends.
+    if (!(emissionDuration > 0.0f)) {
+        EndEmission();
         return;
     }
-    m_clock += dt;
-    if (m_clock >= period) {
-        if (loop) {
-            while (m_clock >= period)
-                m_clock -= period;
-        } else {
-            m_clock = 0.0f;
-            m_lastKey = -1;
-            emitting = false;
+    // Written back, so a duration the caller set too short is logged once.
+    emissionDuration = UsableDuration("running copy", emissionDuration);
+    const float period = emissionDuration;
+    emissionClock += dt;
+    if (emissionClock >= period) {
+        if (!loop) {
+            EndEmission();
             return;
         }
+        // One exact remainder rather than a subtraction per period: a clock
+        // far ahead of its period would otherwise take as many steps.
+        emissionClock = std::fmod(emissionClock, period);
     }
-    const KeyPoint at = At(m_clock / period);
+    const KeyPoint at = At(emissionClock / period);
     float lifeMean = 0.0f;
     float lifeVariation = 0.0f;
     if (m_desc.interpolate) {
@@ -258,6 +273,12 @@ void ParticleSystem::Emit(float dt) {
     for (uint32_t i = 0; i < count && !m_free.empty(); ++i)
         Spawn(lifeMean, lifeVariation);
     m_lastKey = static_cast<int32_t>(at.k);
+}
+
+void ParticleSystem::EndEmission() {
+    emissionClock = 0.0f;
+    m_lastKey = -1;
+    emitting = false;
 }
 
 void ParticleSystem::Spawn(float lifeMean, float lifeVariation) {

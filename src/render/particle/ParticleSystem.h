@@ -55,11 +55,18 @@ public:
     [[nodiscard]] const ParticleSystemDesc& GetDesc() const { return m_desc; }
     [[nodiscard]] ParticleBatch* GetBatch() const { return m_batch.get(); }
     [[nodiscard]] const std::vector<Particle>& GetParticles() const { return m_particles; }
-    [[nodiscard]] float GetClock() const { return m_clock; }
     [[nodiscard]] float GetAccumulator() const { return m_accumulator; }
 
     bool loop = false;
+    // Set to start; cleared when a non-looping emission reaches its duration.
     bool emitting = false;
+    // Seconds of one emission period: the file's, for the caller to change.
+    // A duration under a millisecond is lengthened to one, with a warning.
+    float emissionDuration = 0.0f;
+    // Seconds into the period, advanced by the frame time while emitting. At
+    // the duration a looping system wraps it; any other ends its emission,
+    // the clock back at 0.
+    float emissionClock = 0.0f;
     uint32_t liveCount = 0; // alive after the last update
     Vector3 position;       // of the emitter
     std::vector<Vector3> points;
@@ -67,13 +74,13 @@ public:
 
 private:
     void Emit(float dt);
+    void EndEmission();
     void Spawn(float lifeMean, float lifeVariation);
     void Move(float dt);
     void Reset();
 
     ParticleSystemDesc m_desc;
     std::unique_ptr<ParticleBatch> m_batch;
-    float m_clock = 0.0f;
     float m_accumulator = 0.0f;
     std::vector<uint32_t> m_free; // top at the back
     std::vector<Particle> m_particles;
