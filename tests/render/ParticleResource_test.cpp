@@ -74,32 +74,74 @@ TEST_F(ParticleResourceTest, ParticlesBindTheShaderOfTheirNameToTheTemplate) {
     EXPECT_EQ(effect->GetParticle()->GetRefCount(), 1);
 }
 
-TEST_F(ParticleResourceTest, ParticlesWithoutAUsableTemplateOrShaderFailTheirLoad) {
-    Bytes badMagic = ParticleFile(ParticleFields{});
-    badMagic[4] = 'X';
+// The shader only textures the effect: without it the template stays, drawn
+// with the shader it had, and the effect runs.
+TEST_F(ParticleResourceTest, ParticlesWithoutAUsableShaderKeepTheirTemplate) {
     const struct {
         const char* why;
         bool shader;
-        Bytes particle;
         const char* message;
     } cases[] = {
-        {"no shader", false, ParticleFile(ParticleFields{}),
-         "Resource:particle systems\\sand_dust not found"},
-        {"a psf of the wrong magic", true, badMagic, "Incorrect \"particle\" file format"},
+        {"no shader of the name", false, "Resource:particle systems\\sand_dust not found"},
+        {"a shader without data", true, "its shader is missing or was refused; it draws without it"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        if (c.shader) AddShader(kDust);
-        cResource* particle = Add("particle", kDust, c.particle);
+        if (c.shader) {
+            auto shader = cResourceManager::Instance()->CreateResource("shader", kDust, ResourceDataSource());
+            shader->Register();
+            m_resources.push_back(std::move(shader));
+        }
+        Add("particle", kDust, ParticleFile(ParticleFields{}));
         Add("particles", kDust, {});
         StderrCapture log;
         ResourceHandle<ParticlesResource> effect(kDust);
         const std::string text = log.Text();
         ASSERT_TRUE(effect);
-        EXPECT_EQ(effect->GetTemplate(), nullptr);
+        ASSERT_NE(effect->GetTemplate(), nullptr);
+        EXPECT_TRUE(effect->GetTemplate()->IsValid());
         EXPECT_NE(text.find(c.message), std::string::npos) << text;
-        EXPECT_NE(text.find("cannot be used"), std::string::npos) << text;
-        EXPECT_EQ(particle->GetRefCount(), 0); // not kept loaded
+        const std::unique_ptr<ParticleSystem> running = effect->CopyTemplate();
+        ASSERT_NE(running, nullptr);
+        EXPECT_TRUE(running->IsValid());
+        effect.Release();
+        for (auto& resource : m_resources)
+            resource->Unregister();
+        m_resources.clear();
+    }
+}
+
+// A failed load still leaves the resource referenced: whoever runs its
+// effect gets nothing, logged, rather than a null template to copy.
+TEST_F(ParticleResourceTest, ParticlesWithoutAUsableTemplateFailTheirLoad) {
+    Bytes badMagic = ParticleFile(ParticleFields{});
+    badMagic[4] = 'X';
+    const struct {
+        const char* why;
+        bool particle;
+        Bytes file;
+        const char* message;
+    } cases[] = {
+        {"no particle resource", false, {}, "Resource:particle systems\\sand_dust not found"},
+        {"a psf of the wrong magic", true, badMagic, "Incorrect \"particle\" file format"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        AddShader(kDust);
+        cResource* particle = c.particle ? Add("particle", kDust, c.file) : nullptr;
+        Add("particles", kDust, {});
+        StderrCapture log;
+        ResourceHandle<ParticlesResource> effect(kDust);
+        ASSERT_TRUE(effect);
+        EXPECT_EQ(effect->GetTemplate(), nullptr);
+        EXPECT_EQ(effect->CopyTemplate(), nullptr);
+        const std::string text = log.Text();
+        EXPECT_NE(text.find(c.message), std::string::npos) << text;
+        EXPECT_NE(text.find("particle file is missing or was refused"), std::string::npos) << text;
+        EXPECT_NE(text.find("has no template to run"), std::string::npos) << text;
+        if (particle != nullptr) {
+            EXPECT_EQ(particle->GetRefCount(), 0); // not kept loaded
+        }
         effect.Release();
         for (auto& resource : m_resources)
             resource->Unregister();

@@ -55,17 +55,19 @@ bool ParticlesResource::Load() {
     const ResourceHandle<ShaderResource> shader(GetName());
     ParticleResource* particle = manager->Find<ParticleResource>(GetName());
     ParticleSystem* system = particle != nullptr ? particle->GetTemplate() : nullptr;
-    // A template that was refused, or a shader that does not exist, would
-    // give effects that draw nothing or draw untextured; the load fails instead.
-    const bool usable = system != nullptr && system->IsValid() && shader && shader->GetInstance() != nullptr;
-    if (!usable) {
-        LOG_ERROR("Particle system \"%s\" cannot be used: its %s is missing or was refused",
-                  GetName().c_str(), system == nullptr || !system->IsValid() ? "particle file" : "shader");
+    if (system == nullptr || !system->IsValid()) {
+        LOG_ERROR("Particle system \"%s\" cannot be used: its particle file is missing or was refused",
+                  GetName().c_str());
         cResource::ReleaseViaManager(particle);
         return false;
     }
     m_particle = particle;
-    system->SetShader(ShaderRef(shader));
+    if (shader && shader->GetInstance() != nullptr) {
+        system->SetShader(ShaderRef(shader));
+    } else {
+        LOG_WARNING("Particle system \"%s\": its shader is missing or was refused; it draws without it",
+                    GetName().c_str());
+    }
     return true;
 }
 
@@ -87,6 +89,15 @@ void ParticlesResource::Unregister() {
 
 ParticleSystem* ParticlesResource::GetTemplate() const {
     return m_particle != nullptr ? m_particle->GetTemplate() : nullptr;
+}
+
+std::unique_ptr<ParticleSystem> ParticlesResource::CopyTemplate() const {
+    const ParticleSystem* system = GetTemplate();
+    if (system == nullptr) {
+        LOG_ERROR("Particle system \"%s\" has no template to run: its load failed", GetName().c_str());
+        return nullptr;
+    }
+    return std::make_unique<ParticleSystem>(*system);
 }
 
 void RegisterModelAndParticleTypes() {

@@ -36,8 +36,9 @@ public:
     ~ParticlesResource() override;
     static cResource* Create(const std::string& name, const ResourceDataSource& source);
 
-    // Fails, holding nothing, when the "particle" resource, its template or
-    // the shader is missing or was refused.
+    // Fails, holding nothing, when the "particle" resource or its template
+    // is missing or was refused. A shader that is missing or was refused
+    // leaves the template as it is, with a warning.
     bool Load() override;
     bool Unload() override;
     void Register() override;
@@ -46,8 +47,11 @@ public:
 
     // Null while not loaded.
     [[nodiscard]] ParticleResource* GetParticle() const { return m_particle; }
-    // The template to copy; null while not loaded.
+    // The template to copy; null while not loaded, and after a failed load
+    // (the resource is referenced all the same).
     [[nodiscard]] ParticleSystem* GetTemplate() const;
+    // A running copy of the template; null, with an error entry, without one.
+    [[nodiscard]] std::unique_ptr<ParticleSystem> CopyTemplate() const;
 
 private:
     ParticleResource* m_particle = nullptr; // one reference held
