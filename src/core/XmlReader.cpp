@@ -132,9 +132,20 @@ bool XmlReader::SkipTo(std::string_view end) {
 }
 
 std::unique_ptr<cXmlNode> XmlReader::Parse() {
+    return Parse(false);
+}
+
+std::unique_ptr<cXmlNode> XmlReader::ParseElements() {
+    return Parse(true);
+}
+
+std::unique_ptr<cXmlNode> XmlReader::Parse(bool apart) {
     enum class State { Between, AfterOpen, AfterClose, InTag };
-    auto result = std::make_unique<cXmlNode>(std::string_view());
-    cXmlNode* open = nullptr;
+    auto result = std::make_unique<cXmlNode>(apart ? std::string_view("default") : std::string_view());
+    // The node that top-level elements go under; null when the first of
+    // them is the result itself.
+    cXmlNode* const top = apart ? result.get() : nullptr;
+    cXmlNode* open = top;
     State state = State::Between;
 
     bool more = ReadToken();
@@ -172,9 +183,9 @@ std::unique_ptr<cXmlNode> XmlReader::Parse() {
             break;
 
         case State::AfterClose:
-            if (open == nullptr || m_token != open->GetName()) {
+            if (open == top || m_token != open->GetName()) {
                 Report("XmlError::Close tag </%s> expected, but found :%s\n",
-                       open != nullptr ? open->GetName().c_str() : "", std::string(m_token).c_str());
+                       open != top ? open->GetName().c_str() : "", std::string(m_token).c_str());
                 return nullptr;
             }
             open = open->GetParent();

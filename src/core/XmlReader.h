@@ -17,8 +17,13 @@ public:
     // elements still open stay in the tree. The result's name is empty when
     // the text held no element.
     [[nodiscard]] std::unique_ptr<cXmlNode> Parse();
+    // As Parse, except that the result is a node named "default" whose
+    // children are the top-level elements, each kept apart; Parse merges a
+    // second one into the first.
+    [[nodiscard]] std::unique_ptr<cXmlNode> ParseElements();
 
 private:
+    std::unique_ptr<cXmlNode> Parse(bool apart);
     // Reads the next byte into the current character; false at the end.
     bool NextByte();
     void SkipWhiteSpace();

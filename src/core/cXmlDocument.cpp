@@ -3,6 +3,7 @@
 #include "core/cMemoryStream.h"
 #include "core/cStream.h"
 #include <algorithm>
+#include <memory>
 #include <string_view>
 #include <typeinfo>
 
@@ -102,27 +103,43 @@ cXmlDocument::cXmlDocument(cStream& stream) : m_root(std::string_view()) {
     LoadStream(stream);
 }
 
-bool cXmlDocument::Load(cStream& stream) {
-    m_root.Clear();
-    std::unique_ptr<cXmlNode> parsed;
+std::unique_ptr<cXmlNode> cXmlDocument::Parse(cStream& stream, bool apart) {
+    const auto parse = [apart](std::string_view text) {
+        XmlReader reader(text);
+        return apart ? reader.ParseElements() : reader.Parse();
+    };
     if (typeid(stream) == typeid(cMemoryStream)) {
         // Resources arrive in memory already: read them in place, without a copy.
         auto& memory = static_cast<cMemoryStream&>(stream);
         const uint32_t position = memory.Seek(0, cStream::SeekCurrent);
         const uint32_t size = memory.GetSize();
         const auto* data = reinterpret_cast<const char*>(memory.GetData());
-        parsed =
-            XmlReader(size == 0 ? std::string_view() : std::string_view(data + position, size - position))
-                .Parse();
+        auto parsed =
+            parse(size == 0 ? std::string_view() : std::string_view(data + position, size - position));
         memory.Seek(0, cStream::SeekEnd);
-    } else {
-        const std::string bytes = ReadRest(stream);
-        parsed = XmlReader(bytes).Parse();
+        return parsed;
     }
+    const std::string bytes = ReadRest(stream);
+    return parse(bytes);
+}
+
+bool cXmlDocument::Load(cStream& stream) {
+    m_root.Clear();
+    std::unique_ptr<cXmlNode> parsed = Parse(stream, false);
     if (parsed == nullptr) return false;
     // A text without any element (empty, or only a declaration or comments)
     // names nothing, so the root keeps its own name.
     if (parsed->GetName().empty()) parsed->SetName(m_root.GetName());
+    m_root.Swap(*parsed);
+    return true;
+}
+
+bool cXmlDocument::LoadElements(cStream& stream) {
+    m_root.Clear();
+    m_root.SetName("default");
+    stream.Seek(0, cStream::SeekBegin);
+    std::unique_ptr<cXmlNode> parsed = Parse(stream, true);
+    if (parsed == nullptr) return false;
     m_root.Swap(*parsed);
     return true;
 }

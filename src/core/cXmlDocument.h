@@ -1,5 +1,6 @@
 #pragma once
 #include "core/cXmlNode.h"
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,11 @@ public:
     bool Load(cStream& stream);
     // Parses the whole stream from its first byte; the stream is left at its end.
     bool LoadStream(cStream& stream);
+    // Parses the whole stream from its first byte into a root named
+    // "default" whose children are the text's top-level elements, each kept
+    // apart (Load merges a second top-level element into the first). A
+    // syntax error gives false with an empty "default" root.
+    bool LoadElements(cStream& stream);
 
     // Empties the stream and writes the declaration line and the root's tree.
     // False when the stream took fewer bytes than were written to it.
@@ -39,5 +45,8 @@ public:
     static bool WriteNode(cStream& stream, const cXmlNode& node, const std::string& indent);
 
 private:
+    // The tree of the stream from its position; null after a syntax error.
+    static std::unique_ptr<cXmlNode> Parse(cStream& stream, bool apart);
+
     cXmlNode m_root;
 };

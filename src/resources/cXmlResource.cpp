@@ -11,7 +11,7 @@ cResource* cXmlResource::Create(const std::string& name, const ResourceDataSourc
 bool cXmlResource::Load() {
     cMemoryStream data;
     if (!GetDataSource().ReadInto(data)) return false;
-    m_document.Load(data);
+    m_document.LoadElements(data);
     return true;
 }
 

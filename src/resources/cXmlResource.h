@@ -2,8 +2,10 @@
 #include "core/cXmlDocument.h"
 #include "resources/cResource.h"
 
-// Type "xml": an XML file read into a document. Users read the tree from
-// GetDocument() while they hold a reference.
+// Type "xml": an XML file read into a document whose root, "default", holds
+// the file's top-level elements as its children, each apart: a file of two
+// locations reads as two. Users read the tree from GetDocument() while they
+// hold a reference.
 class cXmlResource : public cResource {
 public:
     cXmlResource(std::string name, ResourceDataSource source);
@@ -17,7 +19,7 @@ public:
     void Unregister() override;
     [[nodiscard]] const char* GetTypeName() const override { return "xml"; }
 
-    // Its root is named "default" until the first load.
+    // Its root is named "default", empty until the first load.
     [[nodiscard]] cXmlDocument& GetDocument() { return m_document; }
 
 private:

@@ -132,6 +132,35 @@ TEST(XmlReader, LoadStartsAtThePositionAndLoadStreamAtTheStart) {
     EXPECT_EQ(fromStream.GetRoot().GetName(), "x");
 }
 
+TEST(XmlReader, LoadElementsKeepsEachTopLevelElementApartUnderDefault) {
+    const struct {
+        const char* why;
+        std::string_view text;
+        bool loads;
+        const char* tree;
+    } cases[] = {
+        {"three top-level elements", "<a x=\"1\"><b/></a>\n<c y=\"2\"><d/></c>\n<e/>\n", true,
+         "default(a[x=1](b) c[y=2](d) e)"},
+        {"one element, a declaration and comments", "<?xml version=\"1.0\"?>\n<!-- c -->\n<a/>\n<!-- d -->",
+         true, "default(a)"},
+        {"an empty text", "", true, "default"},
+        {"elements left open at the end stay", "<a><b><c/>", true, "default(a(b(c)))"},
+        {"a closing tag with nothing open", "<a/></a>\n", false, "default"},
+        {"a closing tag that names the root", "<a/></default>\n", false, "default"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        cXmlDocument document("old");
+        document.GetRoot().AddChildByPath("stale");
+        cMemoryStream stream = StreamOf(c.text);
+        stream.Seek(3, cStream::SeekBegin); // read from the first byte all the same
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(document.LoadElements(stream), c.loads);
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(Dump(document.GetRoot()), c.tree);
+    }
+}
+
 TEST(XmlReader, DeeplyNestedDocumentsDoNotExhaustTheStack) {
     constexpr int kDepth = 200000;
     std::string text;

@@ -264,7 +264,7 @@ TEST_F(PackTest, AnArchiveWrittenFromAFolderMountsWithTheSameNamesTypesAndBytes)
 
     ResourceHandle<cXmlResource> layout("Gui\\MainMenu\\layout");
     ASSERT_TRUE(layout);
-    EXPECT_EQ(layout->GetDocument().GetRoot().GetName(), "layout");
+    EXPECT_NE(layout->GetDocument().GetRoot().FindChild("layout"), nullptr);
 }
 
 TEST_F(PackTest, AnEmptyPackWritesOnlyItsTables) {
@@ -284,7 +284,8 @@ TEST_F(PackTest, MountsAnArchiveLaidOutByHand) {
     cResourceManager::Instance()->GetPack("data");
     ResourceHandle<cXmlResource> layout("gui\\Menu\\layout");
     ASSERT_TRUE(layout);
-    EXPECT_EQ(layout->GetDocument().GetRoot().FindChild("window")->FindAttribute("name")->GetValue(), "main");
+    EXPECT_EQ(layout->GetDocument().GetRoot().FindChild("layout\\window")->FindAttribute("name")->GetValue(),
+              "main");
 
     cDataResource* readme = ResourceRegistry<cDataResource>::GetMap().at("\\readme");
     readme->AddRef();
@@ -472,7 +473,7 @@ TEST_F(PackTest, ReadsEveryResourceOfAReadOnlyInstallation) {
     EXPECT_EQ(log.find("Could not open file"), std::string::npos) << log;
     EXPECT_EQ(GetResourceNameRegistry().count("config\\described"), 1u);
     ASSERT_TRUE(game);
-    EXPECT_EQ(game->GetDocument().GetRoot().FindAttribute("speed")->GetValue(), "3");
+    EXPECT_EQ(game->GetDocument().GetRoot().FindChild("game")->FindAttribute("speed")->GetValue(), "3");
     EXPECT_EQ(BytesOf(blob->GetData()), "blob");
     EXPECT_EQ(size, 4u);
     ASSERT_NE(stream, nullptr);

@@ -6,6 +6,8 @@
 #include "resources/cDataResource.h"
 #include "resources/cXmlResource.h"
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -19,6 +21,9 @@ protected:
         WriteFile("data/both.xml", "<both/>");
         WriteFile("data/only.cnt", "c");
         WriteFile("data/Config/Game.xml", "<game speed=\"1\"/>");
+        WriteFile("data/Config/Stages.xml", "<?xml version=\"1.0\"?>\n<!-- two locations and a shop -->\n"
+                                            "<location id=\"0\"><stage/></location>\n"
+                                            "<location id=\"1\"><stage/><stage/></location>\n<shop/>\n");
         manager = cResourceManager::Instance();
         CountedResource::RegisterWith(*manager);
         manager->GetPack("data");
@@ -88,7 +93,7 @@ TEST_F(ResourceTest, FindsANameOnlyAsTheTypeAskedFor) {
     ASSERT_NE(xml, nullptr);
     EXPECT_STREQ(counted->GetTypeName(), "counted");
     EXPECT_STREQ(xml->GetTypeName(), "xml");
-    EXPECT_EQ(xml->GetDocument().GetRoot().GetName(), "both");
+    EXPECT_NE(xml->GetDocument().GetRoot().FindChild("both"), nullptr);
 
     testing::internal::CaptureStderr();
     EXPECT_EQ(manager->Find<cXmlResource>("\\only"), nullptr);
@@ -103,15 +108,33 @@ TEST_F(ResourceTest, XmlKeepsItsDocumentWhenUnloadedAndParsesAgainOnTheNextRefer
     {
         ResourceHandle<cXmlResource> config("Config\\game");
         ASSERT_TRUE(config);
-        EXPECT_EQ(config->GetDocument().GetRoot().FindAttribute("speed")->GetValue(), "1");
+        EXPECT_EQ(config->GetDocument().GetRoot().FindChild("game")->FindAttribute("speed")->GetValue(), "1");
     }
     cXmlResource& xml = *ResourceRegistry<cXmlResource>::GetMap().at("Config\\game");
     EXPECT_EQ(xml.GetRefCount(), 0);
-    EXPECT_EQ(xml.GetDocument().GetRoot().GetName(), "game");
+    EXPECT_NE(xml.GetDocument().GetRoot().FindChild("game"), nullptr);
 
     WriteFile("data/Config/Game.xml", "<game speed=\"2\"/>");
     ResourceHandle<cXmlResource> again("Config\\game");
-    EXPECT_EQ(again->GetDocument().GetRoot().FindAttribute("speed")->GetValue(), "2");
+    EXPECT_EQ(again->GetDocument().GetRoot().FindChild("game")->FindAttribute("speed")->GetValue(), "2");
+}
+
+// Files of several top-level elements (a stages file of two locations) keep
+// each apart under the root "default"; the settings file's reader merges.
+TEST_F(ResourceTest, XmlKeepsEachTopLevelElementApartUnderDefault) {
+    ResourceHandle<cXmlResource> stages("Config\\stages");
+    ASSERT_TRUE(stages);
+    const cXmlNode& root = stages->GetDocument().GetRoot();
+    EXPECT_EQ(root.GetName(), "default");
+    std::vector<std::string> children;
+    for (const cXmlNode* child = root.GetFirstChild(); child != nullptr; child = child->GetNext()) {
+        const cXmlNode* id = child->FindAttribute("id");
+        uint32_t count = 0;
+        for (const cXmlNode* stage = child->GetFirstChild(); stage != nullptr; stage = stage->GetNext())
+            ++count;
+        children.push_back(child->GetName() + (id != nullptr ? id->GetValue() : "") + ":" + std::to_string(count));
+    }
+    EXPECT_EQ(children, (std::vector<std::string>{"location0:1", "location1:2", "shop:0"}));
 }
 
 TEST_F(ResourceTest, TheLaterOfTwoResourcesOfOneNameIsFoundAndEitherUnregistersTheName) {
