@@ -1,21 +1,21 @@
 // One frame of the program: its own update and render callbacks, on the
 // headless backend, with the sample data packs mounted and the GUI and the
 // game's top object started as the program starts them. The CPU column is
-// the time per frame, in microseconds; the aim is below 5 us while the frame is this empty, and
-// it stays the yardstick as the GUI and the game fill it.
+// the time per frame, in microseconds; the aim is below 5 us while the
+// frame is this empty, and it stays the yardstick as the GUI and the game
+// fill it.
 #include "Program.h"
 #include "core/Singletone.h"
 #include "core/cConfig.h"
 #include "platform/Backend.h"
-#include "platform/System.h"
 #include "platform/headless/HeadlessControl.h"
 #include "platform/headless/HeadlessInput.h"
 #include "platform/headless/HeadlessSound.h"
 #include "platform/headless/NullGpuControl.h"
+#include "support/ProcessFolder.h"
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
-#include <string>
 
 namespace {
 
@@ -23,22 +23,14 @@ namespace {
 // single-instance lock) are the benchmark's own, removed afterwards.
 class PrivateFolders {
 public:
-    PrivateFolders()
-        : m_path(std::filesystem::temp_directory_path() /
-                 ("frame_bench_" + std::to_string(platform::GetCurrentProcessId()))) {
-        std::filesystem::create_directories(m_path / "runtime");
-        setenv("XDG_DATA_HOME", m_path.c_str(), 1);
-        setenv("XDG_RUNTIME_DIR", (m_path / "runtime").c_str(), 1);
+    PrivateFolders() {
+        std::filesystem::create_directories(m_folder.Path() / "runtime");
+        setenv("XDG_DATA_HOME", m_folder.Path().c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", (m_folder.Path() / "runtime").c_str(), 1);
     }
-    ~PrivateFolders() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    PrivateFolders(const PrivateFolders&) = delete;
-    PrivateFolders& operator=(const PrivateFolders&) = delete;
 
 private:
-    std::filesystem::path m_path;
+    ProcessFolder m_folder{"frame_bench"};
 };
 
 void ProgramFrame(benchmark::State& state) {

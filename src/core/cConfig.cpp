@@ -15,8 +15,8 @@ namespace {
 // are computed at every start, the two names are the program's own. An item
 // for one of them would move the log and every later save away from the
 // per-user file that the next start reads, so it is dropped.
-constexpr std::array<std::string_view, 5> kProgramKeys = {"exe_directory", "engine_directory", "log_directory",
-                                                           "short_name", "company name"};
+constexpr std::array<std::string_view, 5> kProgramKeys = {"exe_directory", "engine_directory",
+                                                          "log_directory", "short_name", "company name"};
 
 bool IsProgramKey(std::string_view id) {
     return std::find(kProgramKeys.begin(), kProgramKeys.end(), id) != kProgramKeys.end();
@@ -100,8 +100,8 @@ bool cConfig::Load() {
             continue;
         }
         if (IsProgramKey(id->GetValue())) {
-            LOG_WARNING("Settings file \"%s\": the item \"%s\" is set by the program; it is ignored", path.c_str(),
-                        id->GetValue().c_str());
+            LOG_WARNING("Settings file \"%s\": the item \"%s\" is set by the program; it is ignored",
+                        path.c_str(), id->GetValue().c_str());
             continue;
         }
         SetProperty(id->GetValue(), value->GetValue());

@@ -149,8 +149,7 @@ namespace {
 // A singleton that the test places just in front of another in the exit
 // order: deleted right before that one, it notes whether the singleton
 // that must go first is gone already.
-template <class Later, class Earlier>
-class ExitProbe : public Singletone<ExitProbe<Later, Earlier>> {
+template <class Later, class Earlier> class ExitProbe : public Singletone<ExitProbe<Later, Earlier>> {
 public:
     ~ExitProbe() override { s_earlierGone = !Earlier::Exists() && Later::Exists(); }
     static void PlaceBefore() { SingletoneBase::AddDependency(Later::Instance(), ExitProbe::Instance()); }

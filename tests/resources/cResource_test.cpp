@@ -132,7 +132,8 @@ TEST_F(ResourceTest, XmlKeepsEachTopLevelElementApartUnderDefault) {
         uint32_t count = 0;
         for (const cXmlNode* stage = child->GetFirstChild(); stage != nullptr; stage = stage->GetNext())
             ++count;
-        children.push_back(child->GetName() + (id != nullptr ? id->GetValue() : "") + ":" + std::to_string(count));
+        children.push_back(child->GetName() + (id != nullptr ? id->GetValue() : "") + ":" +
+                           std::to_string(count));
     }
     EXPECT_EQ(children, (std::vector<std::string>{"location0:1", "location1:2", "shop:0"}));
 }

@@ -6,9 +6,8 @@
 #include "platform/headless/HeadlessInput.h"
 #include "platform/headless/HeadlessSound.h"
 #include "platform/headless/NullGpuControl.h"
+#include "support/ProcessFolder.h"
 #include <cstdlib>
-#include <filesystem>
-#include <string>
 
 namespace {
 
@@ -16,19 +15,10 @@ namespace {
 // folder, so the single-instance locks of two cases never meet.
 class PrivateRuntimeFolder {
 public:
-    PrivateRuntimeFolder()
-        : m_path(std::filesystem::temp_directory_path() /
-                 ("headless-runtime-" + std::to_string(platform::GetCurrentProcessId()))) {
-        std::filesystem::create_directories(m_path);
-        setenv("XDG_RUNTIME_DIR", m_path.c_str(), 1);
-    }
-    ~PrivateRuntimeFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
+    PrivateRuntimeFolder() { setenv("XDG_RUNTIME_DIR", m_folder.Path().c_str(), 1); }
 
 private:
-    std::filesystem::path m_path;
+    ProcessFolder m_folder{"headless-runtime"};
 };
 
 void ResetBackend() {

@@ -1,8 +1,8 @@
 #include "render/particle/ParticleSystem.h"
 #include "app/cTimerManager.h"
 #include "core/MathUtils.h"
-#include "core/cLog.h"
 #include "core/Random.h"
+#include "core/cLog.h"
 #include "render/model/ModelInstance.h"
 #include "render/shader/ShaderRef.h"
 #include <cmath>

@@ -17,7 +17,8 @@ using namespace gl_test;
 platform::Rect SettledClient(int32_t width, int32_t height) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     platform::Rect client = platform::Windows().GetClientRect(cApplication::Instance()->GetHandle());
-    while ((client.Width() != width || client.Height() != height) && std::chrono::steady_clock::now() < until) {
+    while ((client.Width() != width || client.Height() != height) &&
+           std::chrono::steady_clock::now() < until) {
         PumpMessages();
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         client = platform::Windows().GetClientRect(cApplication::Instance()->GetHandle());
