@@ -240,6 +240,34 @@ TEST_F(ParticleSystemTest, CapacityCapsSpawningAndKeepsTheFraction) {
     EXPECT_FLOAT_EQ(system->GetAccumulator(), 0.5f);
 }
 
+TEST_F(ParticleSystemTest, AnInfiniteOrUndefinedRateNeitherOverflowsNorStopsEmission) {
+    const float infinite = std::numeric_limits<float>::infinity();
+    const float undefined = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        const char* why;
+        uint8_t interpolate;
+        float rate;
+        uint32_t live;
+    } cases[] = {
+        {"an infinite burst fills the capacity", 0, infinite, 3},
+        {"an infinite interpolated rate fills the capacity", 1, infinite, 3},
+        {"an undefined rate spawns nothing", 1, undefined, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        ParticleFields fields;
+        fields.capacity = 3;
+        fields.interpolate = c.interpolate;
+        fields.rate = {c.rate, c.rate, c.rate, c.rate, c.rate, c.rate};
+        auto system = Running(fields, true);
+        for (int step = 0; step < 4; ++step)
+            system->Step(0.125f);
+        EXPECT_EQ(system->liveCount, c.live);
+        EXPECT_EQ(system->GetAccumulator(), 0.0f);
+        EXPECT_TRUE(system->emitting);
+    }
+}
+
 TEST_F(ParticleSystemTest, AParticleDiesBeforeItMoves) {
     ParticleFields fields;
     fields.life = {0.25f, 0.25f, 0.25f, 0.25f, 0.25f, 0.25f};

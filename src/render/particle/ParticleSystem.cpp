@@ -266,6 +266,9 @@ void ParticleSystem::Emit(float dt) {
     }
     const float whole = std::trunc(m_accumulator);
     if (whole > 0.0f) m_accumulator -= whole;
+    // An infinite rate leaves inf - inf, a NaN rate NaN: neither is a
+    // fraction to carry, and a NaN would stop every later emission.
+    if (!std::isfinite(m_accumulator)) m_accumulator = 0.0f;
     // Compared as floats first: a huge rate must not overflow the count.
     const uint32_t count = whole >= static_cast<float>(m_free.size())
                                ? static_cast<uint32_t>(m_free.size())
