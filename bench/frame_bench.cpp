@@ -7,11 +7,8 @@
 #include "Program.h"
 #include "core/Singletone.h"
 #include "core/cConfig.h"
-#include "platform/Backend.h"
-#include "platform/headless/HeadlessControl.h"
-#include "platform/headless/HeadlessInput.h"
-#include "platform/headless/HeadlessSound.h"
 #include "platform/headless/NullGpuControl.h"
+#include "support/HeadlessBackend.h"
 #include "support/ProcessFolder.h"
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -35,12 +32,7 @@ private:
 
 void ProgramFrame(benchmark::State& state) {
     const PrivateFolders folders;
-    SingletoneBase::DestroyAll();
-    platform::SelectBackend(platform::Backend::Headless);
-    platform::headless::Reset();
-    platform::headless::ResetInput();
-    platform::headless::ResetGpu();
-    platform::headless::ResetSound();
+    ResetHeadlessBackend();
     // Where the build writes the packs; the program mounts them from here.
     cConfig::Instance()->SetProperty("exe_directory", FRAME_BENCH_GAME_DIR);
     if (!StartProgram()) {

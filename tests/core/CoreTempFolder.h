@@ -1,29 +1,17 @@
 #pragma once
+#include "support/ProcessFolder.h"
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 
 // A fresh folder for one test, removed with everything in it afterwards.
 class CoreTempFolder {
 public:
-    CoreTempFolder() {
-        static int counter = 0;
-        m_path = std::filesystem::temp_directory_path() /
-                 ("core_test_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
-        std::filesystem::remove_all(m_path);
-        std::filesystem::create_directories(m_path);
-    }
-    ~CoreTempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    CoreTempFolder(const CoreTempFolder&) = delete;
-    CoreTempFolder& operator=(const CoreTempFolder&) = delete;
+    CoreTempFolder() : m_folder("core_test_" + std::to_string(++s_counter)) {}
 
-    [[nodiscard]] const std::filesystem::path& Path() const { return m_path; }
-    [[nodiscard]] std::string operator/(const std::string& name) const { return (m_path / name).string(); }
+    [[nodiscard]] const std::filesystem::path& Path() const { return m_folder.Path(); }
+    [[nodiscard]] std::string operator/(const std::string& name) const { return (Path() / name).string(); }
 
     static void WriteFile(const std::string& path, const std::string& bytes) {
         std::ofstream(path, std::ios::binary) << bytes;
@@ -34,5 +22,6 @@ public:
     }
 
 private:
-    std::filesystem::path m_path;
+    static inline int s_counter = 0;
+    ProcessFolder m_folder;
 };

@@ -1,11 +1,5 @@
 #include "support/HeadlessTest.h"
-#include "core/Singletone.h"
-#include "platform/Backend.h"
-#include "platform/System.h"
-#include "platform/headless/HeadlessControl.h"
-#include "platform/headless/HeadlessInput.h"
-#include "platform/headless/HeadlessSound.h"
-#include "platform/headless/NullGpuControl.h"
+#include "support/HeadlessBackend.h"
 #include "support/ProcessFolder.h"
 #include <cstdlib>
 
@@ -21,20 +15,11 @@ private:
     ProcessFolder m_folder{"headless-runtime"};
 };
 
-void ResetBackend() {
-    SingletoneBase::DestroyAll();
-    platform::SelectBackend(platform::Backend::Headless);
-    platform::headless::Reset();
-    platform::headless::ResetInput();
-    platform::headless::ResetGpu();
-    platform::headless::ResetSound();
-}
-
 } // namespace
 
 void HeadlessTest::SetUp() {
     static const PrivateRuntimeFolder runtimeFolder;
-    ResetBackend();
+    ResetHeadlessBackend();
 }
 
-void HeadlessTest::TearDown() { ResetBackend(); }
+void HeadlessTest::TearDown() { ResetHeadlessBackend(); }
