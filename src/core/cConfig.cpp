@@ -76,8 +76,7 @@ std::string cConfig::GetFilePath() {
 bool cConfig::Load() {
     const std::string appData = platform::GetAppDataFolder();
     CreateDirectoryRecursive(appData);
-    // Computed before the items are read, so a file that changes "company
-    // name" or short_name cannot move the folder it was read from.
+    // From the program's own names, which no item of the file changes.
     m_userFolder = appData + "\\" + GetProperty("company name") + "\\" + GetProperty("short_name");
     SetProperty("engine_directory", m_userFolder);
     SetProperty("log_directory", m_userFolder);

@@ -328,6 +328,10 @@ TEST_F(ModelInstanceTest, TheFrameIndexPicksTheDrawnCellOfAFrameGrid) {
     ModelInstance copy(chip);
     copy.Render();
     EXPECT_NEAR(headless::GpuDraws().back().state.Transform(gpu::ts::Texture0).m[8], 0.75f, 1e-6f);
+    // And so does the instance after a new shader.
+    copy.SetShader(StageShader(0, SSAT_NET, 4, 2, 8, 0.0f));
+    copy.Render();
+    EXPECT_NEAR(headless::GpuDraws().back().state.Transform(gpu::ts::Texture0).m[8], 0.75f, 1e-6f);
 }
 
 TEST_F(ModelInstanceTest, SetNetSizeSwitchesOnlyTheInstancesOwnCopy) {

@@ -116,7 +116,8 @@ void ShaderBinding::PlaceGridFrame(uint32_t index) {
 }
 
 void ShaderBinding::SetFrameIndex(float index) {
-    if (index == m_frameIndex) return;
+    // Placed again even for the same index: a shader set since then starts
+    // its grids at their first cell.
     m_frameIndex = index;
     if (!m_copy) return;
     for (uint32_t i = 0; i < m_copy->GetStageCount(); ++i) {
