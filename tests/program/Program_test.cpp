@@ -172,10 +172,14 @@ TEST_F(ProgramTest, AFrameRendersInItsOrderAndTheExitOrderHoldsThePairs) {
     EXPECT_TRUE(UpdateFrame(0.016f));
     EXPECT_TRUE(CallNames().empty()) << "the update draws nothing";
     RenderFrame();
-    // The device test, the lights, clear and begin, the window tree (nothing
-    // to draw yet), end, present.
-    EXPECT_EQ(CallNames(), (std::vector<std::string>{"TestCooperativeLevel", "SetRenderState", "Clear",
-                                                     "BeginScene", "EndScene", "Flip"}));
+    // The device test, the lights, clear and begin, then the window tree's
+    // calls, whatever they are as it grows, then end and present.
+    const std::vector<std::string> names = CallNames();
+    ASSERT_GE(names.size(), 7u) << "the window tree draws in the scene";
+    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 4),
+              (std::vector<std::string>{"TestCooperativeLevel", "SetRenderState", "Clear", "BeginScene"}));
+    EXPECT_EQ(std::vector<std::string>(names.end() - 2, names.end()),
+              (std::vector<std::string>{"EndScene", "Flip"}));
 
     using SoundFirst = ExitProbe<cResourceManager, cSoundSystem>;
     using GameFirst = ExitProbe<ChipManager, theGame>;
