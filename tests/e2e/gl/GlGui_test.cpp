@@ -68,7 +68,10 @@ TEST_F(GlGui, TheSampleDescriptionDrawsWhereAlignmentAndColourPutIt) {
     user->SetSize({1024.0f, 768.0f, 1.0f});
     ResourceHandle<cXmlResource> description("Samples\\windows");
     ASSERT_TRUE(description);
-    user->Load(description->GetDocument().GetRoot());
+    // The file's one top-level element, under the resource's root "default".
+    cXmlNode* sample = description->GetDocument().GetRoot().FindChild("window");
+    ASSERT_NE(sample, nullptr);
+    user->Load(*sample);
     ASSERT_NE(user->FindChild("centre"), nullptr);
     ASSERT_NE(user->FindChild("centre")->FindChild("inner"), nullptr);
 
