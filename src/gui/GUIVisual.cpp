@@ -52,7 +52,8 @@ ShaderBinding* GUIVisual::GetShaderBinding() const {
 }
 
 void GUIVisual::SetModelInstance(ModelInstance* model) {
-    if (model == nullptr) return;
+    // The current model handed back in must not be dropped first: an own quad would be freed.
+    if (model == nullptr || model == m_model) return;
     DropModel();
     m_model = model;
     m_model->ClearFlags(kMainClear);

@@ -107,6 +107,18 @@ TEST_F(GUIVisualTest, ModelAfterShaderDeletesTheOwnQuadAndBorrows) {
     EXPECT_NE(window.GetVisual().GetModel(), &shared.instance) << "a borrowed model is let go, not deleted";
 }
 
+TEST_F(GUIVisualTest, TheOwnQuadHandedBackStaysTheWindowsOwn) {
+    StartGui();
+    GUIWindow window("window", nullptr);
+    window.SetProperty("shader", "gui\\plain");
+    ModelInstance* quad = window.GetVisual().GetModel();
+    window.GetVisual().SetModelInstance(quad);
+    EXPECT_EQ(window.GetVisual().GetModel(), quad);
+    EXPECT_TRUE(window.GetVisual().OwnsModel());
+    window.SetProperty("uv", "2 3");
+    ExpectCoordinates(*quad, {{2, 0}, {2, 3}, {0, 0}, {0, 3}});
+}
+
 TEST_F(GUIVisualTest, SequencesSwitchKeepingAPlayingFrameAndLoopWhereTheyExist) {
     TestModel main;
     TestModel attached;
