@@ -60,9 +60,20 @@ protected:
 uint32_t ReadString(cStream& stream, std::string& text);
 // As ReadString, for UTF-16 code units.
 uint32_t ReadWideString(cStream& stream, std::u16string& text);
+// As ReadString and ReadWideString, for readers that must tell a refused
+// string from an empty one: false when the count is missing or larger than
+// the bytes left (the string is then empty).
+[[nodiscard]] bool ReadWholeString(cStream& stream, std::string& text);
+[[nodiscard]] bool ReadWholeWideString(cStream& stream, std::u16string& text);
 // Write the count, then the body; return what the Write of the body returned.
 uint32_t WriteString(cStream& stream, const std::string& text);
 uint32_t WriteWideString(cStream& stream, const std::u16string& text);
+
+// The 13-byte header that the engine's binary files begin with: a u32 total
+// length, the 5-character magic and a u32 version. True when the header was
+// read whole, its magic is the given one and its length is the stream's
+// size; version then holds the file's version.
+[[nodiscard]] bool ReadFileHeader(cStream& stream, const char (&magic)[5], uint32_t& version);
 
 // Number readers: true when all bytes were read; the value is untouched otherwise.
 [[nodiscard]] bool ReadU8(cStream& stream, uint8_t& value);

@@ -22,6 +22,8 @@ struct ResourceDataSource {
     // False only for a source with neither stream nor path: a failed decode
     // or a missing file leaves target empty or partial and answers true.
     bool ReadInto(cMemoryStream& target);
+    // Whether there is a stream or a path, that is, whether ReadInto can succeed.
+    [[nodiscard]] bool HasData() const { return stream || !path.empty(); }
     // The stored size: for a compressed entry the compressed size; for a file
     // its size; 0 without either.
     [[nodiscard]] uint32_t GetSize() const;

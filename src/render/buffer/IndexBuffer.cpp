@@ -3,6 +3,7 @@
 #include "render/buffer/IndexBuffer_D3D7.h"
 #include <cstring>
 #include <limits>
+#include <vector>
 
 IndexBuffer::IndexBuffer(uint32_t indices, uint32_t /*indexKind*/, uint32_t systemMemory)
     : m_storage(new IndexBuffer_D3D7(systemMemory)) {
@@ -66,4 +67,14 @@ void IndexBuffer::SetIndices(uint32_t start, uint32_t count, uint32_t sourceSize
         }
     }
     Unlock();
+}
+
+void SetQuadListIndices(IndexBuffer& buffer, uint32_t quads) {
+    if (quads == 0) return;
+    std::vector<uint32_t> indices;
+    indices.reserve(size_t{quads} * 6);
+    for (uint32_t q = 0; q < quads; ++q)
+        for (const uint32_t corner : {0u, 1u, 2u, 2u, 1u, 3u})
+            indices.push_back(4 * q + corner);
+    buffer.SetIndices(0, quads * 6, 4, indices.data());
 }

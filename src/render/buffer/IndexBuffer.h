@@ -40,3 +40,7 @@ private:
     uint32_t m_lockStart = 0;
     uint32_t m_lockCount = 0;
 };
+
+// Fills the first 6 x quads indices so that quad q draws the vertices 4q to
+// 4q + 3 as the triangles (4q, 4q+1, 4q+2) and (4q+2, 4q+1, 4q+3).
+void SetQuadListIndices(IndexBuffer& buffer, uint32_t quads);

@@ -171,12 +171,7 @@ ParticleBatch::~ParticleBatch() = default;
 void ParticleBatch::BuildMesh() {
     // Static vertices, a triangle list, system memory.
     m_mesh = new Mesh("sprites", m_capacity * 4, m_capacity * 6, 0x100009);
-    std::vector<uint32_t> indices;
-    indices.reserve(size_t{m_capacity} * 6);
-    for (uint32_t s = 0; s < m_capacity; ++s)
-        for (const uint32_t corner : {0u, 1u, 2u, 2u, 1u, 3u})
-            indices.push_back(4 * s + corner);
-    if (m_capacity != 0) m_mesh->GetIndexBuffer()->SetIndices(0, m_capacity * 6, 4, indices.data());
+    SetQuadListIndices(*m_mesh->GetIndexBuffer(), m_capacity);
     uint32_t start = 0;
     uint32_t count = m_capacity * 4;
     if (count != 0) {

@@ -1,7 +1,6 @@
 #include "render/particle/ParticleFile.h"
 #include "core/cLog.h"
 #include "core/cStream.h"
-#include <cstring>
 
 namespace {
 
@@ -51,11 +50,8 @@ private:
 } // namespace
 
 bool ReadParticleFile(const std::string& name, cStream& in, ParticleSystemDesc& out) {
-    uint32_t length = 0;
-    char magic[5] = {};
     uint32_t version = 0;
-    const bool header = ReadU32(in, length) && in.Read(magic, 5) == 5 && ReadU32(in, version);
-    if (!header || std::memcmp(magic, kMagic, 5) != 0 || length != in.GetSize()) {
+    if (!ReadFileHeader(in, kMagic, version)) {
         LOG_AT(cLog::Error, kSourceFile, 65, "Incorrect \"%s\" file format", name.c_str());
         return false;
     }

@@ -5,7 +5,6 @@
 #include "core/cLog.h"
 #include "core/cStream.h"
 #include "render/shader/ShaderDescriptor.h"
-#include <cstring>
 
 namespace {
 
@@ -31,11 +30,7 @@ bool WriteColor(cStream& out, const Color& color) {
 
 // A string of the file: the count must not pass the end of the data.
 bool ReadName(cStream& in, std::string& name) {
-    uint32_t count = 0;
-    const uint32_t start = in.GetPosition();
-    if (!ReadU32(in, count)) return false;
-    in.Seek(static_cast<int32_t>(start), cStream::SeekBegin);
-    return ReadString(in, name) == count;
+    return ReadWholeString(in, name);
 }
 
 bool WriteName(cStream& out, const std::string& name) {
@@ -57,11 +52,8 @@ ShaderDescriptor::ShaderDescriptor(const std::string& name, cStream& stream) {
 }
 
 bool ShaderDescriptor::Read(const std::string& name, cStream& in) {
-    uint32_t length = 0, version = 0;
-    char magic[sizeof kMagic] = {};
-    const bool header =
-        ReadU32(in, length) && in.Read(magic, sizeof magic) == sizeof magic && ReadU32(in, version);
-    if (!header || std::memcmp(magic, kMagic, sizeof kMagic) != 0 || length != in.GetSize()) {
+    uint32_t version = 0;
+    if (!ReadFileHeader(in, kMagic, version)) {
         LOG_AT(cLog::Error, kSourceFile, 91, "Incorrect \"%s\" file format", name.c_str());
         return false;
     }
