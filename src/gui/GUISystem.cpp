@@ -1,7 +1,10 @@
 #include "gui/GUISystem.h"
 #include "gui/GUICursor.h"
+#include "gui/GUIFontResource.h"
+#include "gui/GUITextResource.h"
 #include "gui/GUIWindow.h"
 #include "gui/GUIWindowManager.h"
+#include "gui/cGUIFontDataResource.h"
 #include "render/RenderManager.h"
 #include <algorithm>
 
@@ -14,10 +17,15 @@ constexpr float kPickLength = 1100.0f;
 
 } // namespace
 
-GUISystem::GUISystem() = default;
+GUISystem::GUISystem() {
+    GUIFontResource::RegisterType();
+    cGUIFontDataResource::RegisterType();
+    GUITextResource::RegisterType();
+}
 
 GUISystem::~GUISystem() {
     m_texts.reset();
+    m_fonts.reset();
     if (RenderManager::Exists()) RenderManager::Instance()->GetCameraManager().DestroyCamera(m_camera);
     m_camera = nullptr;
     m_models.clear();
@@ -30,6 +38,7 @@ void GUISystem::Init() {
     m_camera->GetCamera().SetNear(1000.0f);
     m_camera->GetCamera().SetFar(-1000.0f);
     m_texts = std::make_unique<GUITextTable>();
+    m_fonts = std::make_unique<GUIFontTable>();
     GUIWindowManager& windows = *GUIWindowManager::Instance();
     m_root = windows.GetWindow("root");
     if (m_root != nullptr) m_rootAlive = m_root->GetWeakReference();

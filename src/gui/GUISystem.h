@@ -2,6 +2,7 @@
 #include "core/PickSegment.h"
 #include "core/Singletone.h"
 #include "core/Vector2.h"
+#include "gui/GUIFontTable.h"
 #include "gui/GUITextTable.h"
 #include <map>
 #include <memory>
@@ -12,17 +13,19 @@ class GUICursor;
 class GUIWindow;
 class ModelInstance;
 
-// Ties the window tree to the frame: the GUI camera, the text table, the
-// model instances that layouts borrow by name, and each frame's cursor,
+// Ties the window tree to the frame: the GUI camera, the text and font
+// tables, the model instances that layouts borrow by name, and each frame's cursor,
 // picking, input, update and drawing of the tree.
 class GUISystem : public Singletone<GUISystem> {
 public:
+    // Registers the resource types "font", "font_file" (extension "fnt") and
+    // "text".
     GUISystem();
-    // The text table goes, the camera is destroyed, the model map is emptied.
+    // The text and font tables go, the camera is destroyed, the model map is emptied.
     ~GUISystem() override;
 
     // Once; later calls do nothing. The GUI camera (orthographic, near 1000,
-    // far -1000), the text table, then the window tree: the root, "user"
+    // far -1000), the text and font tables (empty), then the window tree: the root, "user"
     // under it (the parent of every screen) and the hidden "cursor".
     void Init();
     // The cursor maps the mouse, the pick segment follows it, then the tree
@@ -52,6 +55,8 @@ public:
     // Null before Init.
     [[nodiscard]] CameraHolder* GetCamera() const { return m_camera; }
     [[nodiscard]] GUITextTable* GetTextTable() const { return m_texts.get(); }
+    // Null before Init.
+    [[nodiscard]] GUIFontTable* GetFontTable() const { return m_fonts.get(); }
     // Null before Init, and once the window manager has deleted the tree.
     [[nodiscard]] GUIWindow* GetRoot() const { return m_rootAlive.expired() ? nullptr : m_root; }
     [[nodiscard]] GUICursor* GetCursor() const { return m_cursorAlive.expired() ? nullptr : m_cursor; }
@@ -60,6 +65,7 @@ public:
 private:
     CameraHolder* m_camera = nullptr; // the camera manager's
     std::unique_ptr<GUITextTable> m_texts;
+    std::unique_ptr<GUIFontTable> m_fonts;
     bool m_initialised = false;
     std::map<std::string, ModelInstance*> m_models; // borrowed: the scenes'
     GUIWindow* m_root = nullptr;                    // the window manager's
