@@ -1,67 +1,17 @@
 #include "ModelFiles.h"
+#include "SourceFiles.h"
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
-#include <fstream>
 #include <limits>
 #include <pugixml.hpp>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Little-endian fields; Finish puts the 13-byte header in front.
-class Bytes {
-public:
-    void U8(uint32_t value) { m_body.push_back(static_cast<char>(value & 0xFF)); }
-    void U16(uint32_t value) {
-        U8(value);
-        U8(value >> 8);
-    }
-    void U32(uint32_t value) {
-        for (int shift = 0; shift < 32; shift += 8)
-            U8(value >> shift);
-    }
-    void F32(float value) {
-        uint32_t bits = 0;
-        std::memcpy(&bits, &value, sizeof bits);
-        U32(bits);
-    }
-    void Floats(const std::vector<float>& values) {
-        for (const float value : values)
-            F32(value);
-    }
-    void Str(const std::string& text) {
-        U32(static_cast<uint32_t>(text.size()));
-        m_body += text;
-    }
-    [[nodiscard]] std::string Finish(const char* magic, uint32_t version) const {
-        Bytes header;
-        header.U32(static_cast<uint32_t>(13 + m_body.size()));
-        header.m_body.append(magic, 5);
-        header.U32(version);
-        return header.m_body + m_body;
-    }
-
-private:
-    std::string m_body;
-};
-
-void Save(const fs::path& path, const std::string& bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw std::runtime_error("cannot write " + path.string());
-}
-
-[[noreturn]] void Fail(const fs::path& path, const std::string& fault) {
-    throw std::runtime_error(path.string() + ": " + fault);
-}
 
 std::vector<float> Numbers(const fs::path& path, const pugi::xml_node& node, const char* name, size_t count,
                            const std::vector<float>& fallback = {}) {
@@ -79,14 +29,6 @@ std::vector<float> Numbers(const fs::path& path, const pugi::xml_node& node, con
         Fail(path, std::string("\"") + name + "\" of <" + node.name() + "> needs " + std::to_string(count) +
                        " numbers");
     return values;
-}
-
-pugi::xml_node Root(const fs::path& path, pugi::xml_document& document, const char* name) {
-    const pugi::xml_parse_result parsed = document.load_file(path.c_str());
-    if (!parsed) Fail(path, parsed.description());
-    const pugi::xml_node root = document.child(name);
-    if (!root) Fail(path, std::string("no root <") + name + ">");
-    return root;
 }
 
 struct Box {

@@ -6,6 +6,7 @@
 // format the engine reads gets its writer here, so that the sample data
 // exercises every reader.
 #include "DescriptionFile.h"
+#include "FontFiles.h"
 #include "ImageFiles.h"
 #include "ShaderFiles.h"
 #include "ModelFiles.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
         std::cout << "databuild: data: " << WriteSampleShaders(game / "data") << " shaders\n";
         std::cout << "databuild: data: " << WriteSampleSounds(game / "data") << " sounds\n";
         std::cout << "databuild: data: " << WriteSampleModels(source, game / "data") << " models and particle systems\n";
+        std::cout << "databuild: data: " << WriteSampleFonts(source, game / "data") << " fonts\n";
     } catch (const std::exception& error) {
         std::cerr << "databuild: " << error.what() << '\n';
         return 1;

@@ -1,0 +1,27 @@
+<?xml version="1.0" encoding="UTF-8"?>
+<!-- The English texts. Ids are read in lower case; "\n" in a text is a line break. -->
+<resources>
+	<resource name="en" type="text">
+		<section name="common">
+			<text id="EXIT_TITLE" text="Leave the game?"/>
+			<text id="EXIT_TEXT_0" text="Your progress is kept."/>
+			<text id="EXIT_TEXT_1" text="Do you really want"/>
+			<text id="EXIT_TEXT_2" text="to quit?"/>
+			<text id="HIT_MOUSE_BUTTON_TO_CONTINUE" text="Click to continue"/>
+			<text id="YES" text="Yes"/>
+			<text id="NO" text="No"/>
+			<text id="OK" text="OK"/>
+		</section>
+		<section name="demo">
+			<text id="DEMO_TITLE" text="Zorvatine Relics"/>
+			<text id="DEMO_NEXT" text="Next"/>
+			<text id="DEMO_QUIT" text="Quit"/>
+			<text id="DEMO_GREETING_0" text="Welcome, traveller!"/>
+			<text id="DEMO_GREETING_1" text="Match three relics in a row."/>
+			<text id="DEMO_GREETING_2" text="Café crème at the Ångström gate."/>
+			<text id="DEMO_PARAGRAPH" text="The old expedition left its relics scattered over the islands. Swap two neighbouring relics so that three of one kind stand in a row, and they burst; the ones above slide down and new ones come in from the edge of the board."/>
+			<text id="DEMO_LINES" text="First line\nSecond line"/>
+			<text id="DEMO_CYRILLIC" text="Привет, путник! Ёлки зелёные."/>
+		</section>
+	</resource>
+</resources>

@@ -1,0 +1,27 @@
+<?xml version="1.0" encoding="UTF-8"?>
+<!-- Тексты на русском. Ids are read in lower case; "\n" in a text is a line break. -->
+<resources>
+	<resource name="ru" type="text">
+		<section name="common">
+			<text id="EXIT_TITLE" text="Выйти из игры?"/>
+			<text id="EXIT_TEXT_0" text="Ваши успехи сохранены."/>
+			<text id="EXIT_TEXT_1" text="Вы действительно хотите"/>
+			<text id="EXIT_TEXT_2" text="выйти?"/>
+			<text id="HIT_MOUSE_BUTTON_TO_CONTINUE" text="Щёлкните, чтобы продолжить"/>
+			<text id="YES" text="Да"/>
+			<text id="NO" text="Нет"/>
+			<text id="OK" text="ОК"/>
+		</section>
+		<section name="demo">
+			<text id="DEMO_TITLE" text="Реликвии Зорватины"/>
+			<text id="DEMO_NEXT" text="Дальше"/>
+			<text id="DEMO_QUIT" text="Выход"/>
+			<text id="DEMO_GREETING_0" text="Добро пожаловать, путник!"/>
+			<text id="DEMO_GREETING_1" text="Соберите три реликвии в ряд."/>
+			<text id="DEMO_GREETING_2" text="Ёжик съел жёлтую грушу."/>
+			<text id="DEMO_PARAGRAPH" text="Старая экспедиция оставила свои реликвии на островах. Поменяйте местами две соседние реликвии, чтобы три одинаковые встали в ряд, и они лопнут; те, что выше, съедут вниз, а с края поля придут новые."/>
+			<text id="DEMO_LINES" text="Первая строка\nВторая строка"/>
+			<text id="DEMO_CYRILLIC" text="Привет, путник! Ёлки зелёные."/>
+		</section>
+	</resource>
+</resources>
