@@ -18,8 +18,8 @@ namespace {
 constexpr std::size_t kCharacters = 1000;
 
 std::u16string MixedText() {
-    const std::u16string words[] = {u"Match ", u"three ", u"relics ", u"Привет, ", u"путник! ", u"Ёлки ",
-                                    u"зелёные. ", u"Café ", u"crème, ", u"in a row. "};
+    const std::u16string words[] = {u"Match ", u"three ",    u"relics ", u"Привет, ", u"путник! ",
+                                    u"Ёлки ",  u"зелёные. ", u"Café ",   u"crème, ",  u"in a row. "};
     std::u16string text;
     for (std::size_t i = 0; text.size() < kCharacters; ++i)
         text += words[i % std::size(words)];

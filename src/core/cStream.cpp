@@ -1,7 +1,7 @@
 #include "core/cStream.h"
-#include <cstring>
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -125,7 +125,8 @@ bool ReadFileHeader(cStream& stream, const char (&magic)[5], uint32_t& version) 
     uint32_t length = 0;
     char read[5] = {};
     return ReadU32(stream, length) && stream.Read(read, sizeof read) == sizeof read &&
-           std::memcmp(read, magic, sizeof read) == 0 && length == stream.GetSize() && ReadU32(stream, version);
+           std::memcmp(read, magic, sizeof read) == 0 && length == stream.GetSize() &&
+           ReadU32(stream, version);
 }
 
 uint32_t WriteString(cStream& stream, const std::string& text) {

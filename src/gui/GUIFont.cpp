@@ -15,7 +15,8 @@ void ReportOverflow() {
 // How many quads the model's buffers hold.
 uint32_t QuadCapacity(const ModelInstance& model) {
     const Mesh& mesh = *model.GetModel();
-    const uint32_t vertices = std::min(mesh.GetVertexCount(), model.GetVertexBuffer()->GetStorage().GetCount());
+    const uint32_t vertices =
+        std::min(mesh.GetVertexCount(), model.GetVertexBuffer()->GetStorage().GetCount());
     const uint32_t indices = model.GetIndexBuffer()->GetStorage().GetCount();
     return std::min(vertices / 4, indices / 6);
 }
@@ -54,7 +55,9 @@ float GUIFont::GetTextWidth(std::u16string_view text, float size) const {
     return width;
 }
 
-Vector3 GUIFont::GetTextSize(std::u16string_view text) const { return {GetTextWidth(text), m_size, 1.0f}; }
+Vector3 GUIFont::GetTextSize(std::u16string_view text) const {
+    return {GetTextWidth(text), m_size, 1.0f};
+}
 
 void GUIFont::WriteQuad(platform::gpu::Vertex* quad, float x, float y, const FontGlyph& glyph) const {
     const auto corner = [](platform::gpu::Vertex& vertex, float px, float py, float u, float v) {

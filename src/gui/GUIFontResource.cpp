@@ -38,7 +38,9 @@ cResource* GUIFontResource::Create(const std::string& name, const ResourceDataSo
     return new GUIFontResource(name, source);
 }
 
-void GUIFontResource::RegisterType() { cResourceManager::Instance()->RegisterType("font", &GUIFontResource::Create); }
+void GUIFontResource::RegisterType() {
+    cResourceManager::Instance()->RegisterType("font", &GUIFontResource::Create);
+}
 
 bool GUIFontResource::Load() {
     cMemoryStream data;
@@ -106,4 +108,6 @@ void GUIFontResource::ReadDescription(cXmlNode& element) {
     m_upperCase = PropertyTextToBool(GetXmlString(&element, "upper_case", ""));
 }
 
-ResourceRegistry<GUIFontResource>::Map& GetFontRegistry() { return ResourceRegistry<GUIFontResource>::GetMap(); }
+ResourceRegistry<GUIFontResource>::Map& GetFontRegistry() {
+    return ResourceRegistry<GUIFontResource>::GetMap();
+}

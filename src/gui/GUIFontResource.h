@@ -54,10 +54,10 @@ private:
     ShaderRef m_shader;
     std::string m_fontDataName;
     std::string m_diffuse;
-    std::string m_opacity; // read and saved; the shader does not use it
-    float m_size = 1.0f;   // character height in GUI units
-    float m_space = 1.0f;  // advance of characters without a glyph, in units of the size
-    float m_shift = 1.0f;  // factor on the advance of characters with a glyph
+    std::string m_opacity;    // read and saved; the shader does not use it
+    float m_size = 1.0f;      // character height in GUI units
+    float m_space = 1.0f;     // advance of characters without a glyph, in units of the size
+    float m_shift = 1.0f;     // factor on the advance of characters with a glyph
     bool m_upperCase = false; // the upper-case glyphs also serve the lower-case letters
 };
 

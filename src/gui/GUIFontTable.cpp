@@ -12,4 +12,6 @@ void GUIFontTable::SetFont(uint32_t id, cSharedPtr<GUIFont> font) {
     m_fonts[id] = std::move(font);
 }
 
-GUIFont* GUIFontTable::GetFont(uint32_t id) const { return id < m_fonts.size() ? m_fonts[id].Get() : nullptr; }
+GUIFont* GUIFontTable::GetFont(uint32_t id) const {
+    return id < m_fonts.size() ? m_fonts[id].Get() : nullptr;
+}

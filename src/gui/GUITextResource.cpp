@@ -77,7 +77,9 @@ bool GUITextResource::Load() {
     return true;
 }
 
-bool GUITextResource::Unload() { return true; }
+bool GUITextResource::Unload() {
+    return true;
+}
 
 void GUITextResource::Register() {
     cResource::Register();
@@ -120,4 +122,6 @@ void GUITextResource::ReadSection(const cXmlNode& section, const std::string& se
     }
 }
 
-ResourceRegistry<GUITextResource>::Map& GetTextRegistry() { return ResourceRegistry<GUITextResource>::GetMap(); }
+ResourceRegistry<GUITextResource>::Map& GetTextRegistry() {
+    return ResourceRegistry<GUITextResource>::GetMap();
+}

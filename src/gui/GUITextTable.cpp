@@ -1,7 +1,9 @@
 #include "gui/GUITextTable.h"
 #include "core/TextUtils.h"
 
-void GUITextTable::SetResource(const ResourceHandle<GUITextResource>& resource) { m_resource = resource; }
+void GUITextTable::SetResource(const ResourceHandle<GUITextResource>& resource) {
+    m_resource = resource;
+}
 
 std::u16string GUITextTable::GetText(const std::string& id) const {
     if (!m_resource) return {};

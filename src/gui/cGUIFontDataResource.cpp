@@ -63,7 +63,9 @@ bool cGUIFontDataResource::Load() {
     return ReadFontData(data, GetName(), m_glyphs);
 }
 
-bool cGUIFontDataResource::Unload() { return true; }
+bool cGUIFontDataResource::Unload() {
+    return true;
+}
 
 void cGUIFontDataResource::Register() {
     cResource::Register();

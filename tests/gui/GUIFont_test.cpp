@@ -131,7 +131,8 @@ TEST_F(Fonts, ALoadCopiesTheGlyphsAndBuildsABlendedClampedShader) {
 }
 
 TEST_F(Fonts, MissingFontDataLeavesNoGlyphsAndDrawsNothing) {
-    AddDescribed("font", "fonts\\orphan", R"(<resource fnt="fonts\absent" diffuse="fonts\texture" size="32"/>)");
+    AddDescribed("font", "fonts\\orphan",
+                 R"(<resource fnt="fonts\absent" diffuse="fonts\texture" size="32"/>)");
     StderrCapture log;
     const GUIFont font(ResourceHandle<GUIFontResource>("fonts\\orphan"));
     EXPECT_NE(log.Text().find("Resource:fonts\\absent not found"), std::string::npos);
@@ -148,12 +149,10 @@ TEST_F(Fonts, WidthsSumAdvancesAndSpaces) {
         float size;
         float width;
     } cases[] = {
-        {u" ", -1.0f, 16.0f},                  // no glyph: space x size
-        {u"A", -1.0f, 24.0f},                  // advance x size x shift
-        {u"A A", -1.0f, 64.0f},
-        {u"", -1.0f, 0.0f},
-        {u"AA", 10.0f, 15.0f},                 // at another size
-        {u"\n", -1.0f, 16.0f},                 // a line break without glyph is a space as well
+        {u" ", -1.0f, 16.0f},                                              // no glyph: space x size
+        {u"A", -1.0f, 24.0f},                                              // advance x size x shift
+        {u"A A", -1.0f, 64.0f}, {u"", -1.0f, 0.0f}, {u"AA", 10.0f, 15.0f}, // at another size
+        {u"\n", -1.0f, 16.0f}, // a line break without glyph is a space as well
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.text.begin(), c.text.end()));
@@ -174,7 +173,8 @@ TEST_F(Fonts, ACharacterQuadSpansAdvanceBySizeFromThePen) {
     ASSERT_TRUE(font.AddCharacter(quad, 10.0f, 20.0f, u'A'));
     const struct {
         float x, y, u, v;
-    } expected[4] = {{10, 52, 0.25f, 0.75f}, {10, 20, 0.25f, 0.5f}, {34, 52, 0.375f, 0.75f}, {34, 20, 0.375f, 0.5f}};
+    } expected[4] = {
+        {10, 52, 0.25f, 0.75f}, {10, 20, 0.25f, 0.5f}, {34, 52, 0.375f, 0.75f}, {34, 20, 0.375f, 0.5f}};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         EXPECT_FLOAT_EQ(quad[i].x, expected[i].x);
@@ -284,11 +284,11 @@ TEST_F(Fonts, CapitalsServeLowerCaseLettersThatHaveNoGlyphOfTheirOwn) {
         char16_t lower;
         FontGlyph glyph;
     } cases[] = {
-        {u'a', ownA.glyph},           // the file's own lower-case glyph is kept
-        {u'b', capitalB.glyph},       // B serves b
-        {u'\x0451', io.glyph},        // Ё serves ё
-        {u'\x044F', ya.glyph},        // Я serves я
-        {u'\x03C3', sigma.glyph},     // Σ serves σ
+        {u'a', ownA.glyph},       // the file's own lower-case glyph is kept
+        {u'b', capitalB.glyph},   // B serves b
+        {u'\x0451', io.glyph},    // Ё serves ё
+        {u'\x044F', ya.glyph},    // Я serves я
+        {u'\x03C3', sigma.glyph}, // Σ serves σ
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.lower));
@@ -336,9 +336,9 @@ TEST_F(Fonts, TheTextModelHoldsAThousandAndTwentyFourQuadsAndShowsNone) {
         const uint16_t base = static_cast<uint16_t>(4 * q);
         const uint16_t* six = index + 6 * q;
         ASSERT_EQ((std::vector<uint16_t>(six, six + 6)),
-                  (std::vector<uint16_t>{base, static_cast<uint16_t>(base + 1), static_cast<uint16_t>(base + 2),
-                                         static_cast<uint16_t>(base + 2), static_cast<uint16_t>(base + 1),
-                                         static_cast<uint16_t>(base + 3)}))
+                  (std::vector<uint16_t>{base, static_cast<uint16_t>(base + 1),
+                                         static_cast<uint16_t>(base + 2), static_cast<uint16_t>(base + 2),
+                                         static_cast<uint16_t>(base + 1), static_cast<uint16_t>(base + 3)}))
             << "quad " << q;
     }
     const_cast<IndexBuffer&>(indices).Unlock();

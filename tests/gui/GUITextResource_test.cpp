@@ -58,8 +58,8 @@ TEST_F(TextResource, TheDescriptionFillsTheTextsAndTheSectionsLowerCased) {
     GUITextResource& texts = Described();
 
     const TextMap expectedTexts = {
-        {"accents", u"Ёлка, café"},   {"empty", u""},     {"exit_title", u"Leave?"},
-        {"id", u"without id"},        {"lines", u"a\nb"}, {"nameless", u"in the nameless section"},
+        {"accents", u"Ёлка, café"}, {"empty", u""},     {"exit_title", u"Leave?"},
+        {"id", u"without id"},      {"lines", u"a\nb"}, {"nameless", u"in the nameless section"},
         {"shared", u"the hints'"}, // the last in document order
     };
     const SectionMap expectedSections = {
@@ -185,7 +185,10 @@ TEST_F(TextResource, DamagedCountsEndTheReadWithAnErrorAndKeepWhatCameBefore) {
         {"an id longer than the data", Fields(idPastTheEnd), one, {}},
         {"no section count", Fields(noSectionCount), both, {}},
         {"a section count of a billion", Fields(hugeSections), both, {}},
-        {"a section's text count of 2 billion", Fields(hugeSectionTexts), both, {{"first", one}, {"second", {}}}},
+        {"a section's text count of 2 billion",
+         Fields(hugeSectionTexts),
+         both,
+         {{"first", one}, {"second", {}}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);

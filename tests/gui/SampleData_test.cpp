@@ -67,7 +67,8 @@ TEST_F(SampleData, EveryFontLoadsAndEveryCellLiesInItsAtlasWithInk) {
         ASSERT_GT(font->GetGlyphs().size(), 60u);
         const Image atlas = Atlas(font->GetDiffuse());
         ASSERT_EQ(atlas.GetBitsPerPixel(), 32u);
-        const auto width = static_cast<float>(atlas.GetWidth()), height = static_cast<float>(atlas.GetHeight());
+        const auto width = static_cast<float>(atlas.GetWidth()),
+                   height = static_cast<float>(atlas.GetHeight());
         EXPECT_TRUE(std::has_single_bit(atlas.GetWidth()) && std::has_single_bit(atlas.GetHeight()));
         for (const auto& [code, glyph] : font->GetGlyphs()) {
             SCOPED_TRACE(code);
@@ -84,7 +85,8 @@ TEST_F(SampleData, EveryFontLoadsAndEveryCellLiesInItsAtlasWithInk) {
             uint32_t ink = 0;
             for (uint32_t y = bottom; y < top; ++y)
                 for (uint32_t x = left; x < right; ++x)
-                    ink = std::max<uint32_t>(ink, atlas.GetData()[(std::size_t{y} * atlas.GetWidth() + x) * 4 + 3]);
+                    ink = std::max<uint32_t>(
+                        ink, atlas.GetData()[(std::size_t{y} * atlas.GetWidth() + x) * 4 + 3]);
             EXPECT_TRUE(IsWideSpace(code) || ink > 128u) << "ink " << ink;
         }
     }
@@ -102,7 +104,8 @@ TEST_F(SampleData, TheTextsOfBothLanguagesDrawInEverySampleFont) {
             const GUIFont font{ResourceHandle<GUIFontResource>(fontName)};
             for (const auto& [id, text] : table.GetResource()->GetTexts())
                 for (const char16_t c : text)
-                    EXPECT_TRUE(c == u'\n' || font.HasGlyph(c)) << fontName << " lacks " << int(c) << " of " << id;
+                    EXPECT_TRUE(c == u'\n' || font.HasGlyph(c))
+                        << fontName << " lacks " << int(c) << " of " << id;
         }
     }
     GUITextTable russian;

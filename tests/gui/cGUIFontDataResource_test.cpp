@@ -17,14 +17,14 @@ constexpr const char* kVersion = "Error: Incorrect \"fonts\\bad\" version, curre
 TEST_F(FontData, ReadsAHandLaidFile) {
     // Two glyphs, 17 + 2 x 22 = 61 bytes.
     const Bytes file = {
-        61,   0,    0,    0,    'Q',  'V',  'F',  'N',  'T',  0xC9, 0,    0,    0,    // length, magic, 201
-        2,    0,    0,    0,                                                          // glyph count
-        'A',  0,                                                                      // code 0x41
-        0,    0,    0,    0x3F, 0,    0,    0x80, 0x3E, 0,    0,    0,    0x3E,       // u 0.5, v 0.25, w 0.125
-        0,    0,    0x80, 0x3F, 0,    0,    0x40, 0x3F,                               // h 1, advance 0.75
-        0x01, 0x04,                                                                   // code 0x401
-        0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0x80, 0x3E,       // u 0, v 0, w 0.25
-        0,    0,    0,    0x3F, 0,    0,    0x20, 0x3F,                               // h 0.5, advance 0.625
+        61,   0,    0,    0,    'Q', 'V', 'F',  'N',  'T', 0xC9, 0,    0,    0, // length, magic, 201
+        2,    0,    0,    0,                                                    // glyph count
+        'A',  0,                                                                // code 0x41
+        0,    0,    0,    0x3F, 0,   0,   0x80, 0x3E, 0,   0,    0,    0x3E,    // u 0.5, v 0.25, w 0.125
+        0,    0,    0x80, 0x3F, 0,   0,   0x40, 0x3F,                           // h 1, advance 0.75
+        0x01, 0x04,                                                             // code 0x401
+        0,    0,    0,    0,    0,   0,   0,    0,    0,   0,    0x80, 0x3E,    // u 0, v 0, w 0.25
+        0,    0,    0,    0x3F, 0,   0,   0x20, 0x3F,                           // h 0.5, advance 0.625
     };
     ASSERT_EQ(file.size(), 61u);
     Add("font_file", "fonts\\hand", file);
@@ -77,9 +77,11 @@ TEST_F(FontData, ReadsZeroGlyphsTrailingBytesAndKeepsTheFirstOfTwoCodes) {
         GlyphTable glyphs;
     } cases[] = {
         {"zero glyphs", FontDataFile({}), {}},
-        {"bytes after the last entry", FontDataFile({Glyph(u'A', 0.5f)}, {.trailing = 7}),
+        {"bytes after the last entry",
+         FontDataFile({Glyph(u'A', 0.5f)}, {.trailing = 7}),
          {{u'A', Glyph(u'A', 0.5f).glyph}}},
-        {"a code twice", FontDataFile({Glyph(u'A', 0.5f), Glyph(u'B', 0.25f), Glyph(u'A', 0.75f)}),
+        {"a code twice",
+         FontDataFile({Glyph(u'A', 0.5f), Glyph(u'B', 0.25f), Glyph(u'A', 0.75f)}),
          {{u'A', Glyph(u'A', 0.5f).glyph}, {u'B', Glyph(u'B', 0.25f).glyph}}},
     };
     for (const auto& c : cases) {
@@ -94,7 +96,8 @@ TEST_F(FontData, ReadsZeroGlyphsTrailingBytesAndKeepsTheFirstOfTwoCodes) {
 }
 
 TEST_F(FontData, IsTheTypeOfFntFilesAndIsFoundWithAReference) {
-    const auto byExtension = cResourceManager::Instance()->CreateResourceByExtension("fnt", "x", ResourceDataSource());
+    const auto byExtension =
+        cResourceManager::Instance()->CreateResourceByExtension("fnt", "x", ResourceDataSource());
     EXPECT_STREQ(byExtension->GetTypeName(), "font_file");
 
     cResource& data = Add("font_file", "fonts\\found", FontDataFile({Glyph(u'A', 0.5f)}));
@@ -114,7 +117,8 @@ TEST_F(FontData, IsTheTypeOfFntFilesAndIsFoundWithAReference) {
 }
 
 TEST_F(FontData, ADataSourceWithoutBytesLoadsNothingSilently) {
-    auto resource = cResourceManager::Instance()->CreateResource("font_file", "fonts\\empty", ResourceDataSource());
+    auto resource =
+        cResourceManager::Instance()->CreateResource("font_file", "fonts\\empty", ResourceDataSource());
     StderrCapture log;
     EXPECT_FALSE(resource->Load());
     EXPECT_EQ(log.Text(), "");

@@ -70,10 +70,12 @@ std::vector<FontSpec> ReadList(const fs::path& list) {
         font.face = node.attribute("face").as_string();
         font.pixelSize = node.attribute("pixel_size").as_uint();
         if (font.name.empty() || font.face.empty()) Fail(list, "a font needs \"name\" and \"face\"");
-        if (font.pixelSize < 4 || font.pixelSize > 256) Fail(list, font.name + ": \"pixel_size\" is 4 to 256");
+        if (font.pixelSize < 4 || font.pixelSize > 256)
+            Fail(list, font.name + ": \"pixel_size\" is 4 to 256");
         font.ranges = ParseRanges(list, node.attribute("ranges").as_string());
         for (const char* key : {"size", "space", "shift", "upper_case"})
-            if (const pugi::xml_attribute value = node.attribute(key)) font.attributes.emplace_back(key, value.value());
+            if (const pugi::xml_attribute value = node.attribute(key))
+                font.attributes.emplace_back(key, value.value());
         fonts.push_back(std::move(font));
     }
     return fonts;
@@ -97,7 +99,8 @@ private:
 class Face {
 public:
     Face(const FreeType& library, const fs::path& file) {
-        if (FT_New_Face(library.Get(), file.c_str(), 0, &m_face) != 0) Fail(file, "FreeType cannot open the face");
+        if (FT_New_Face(library.Get(), file.c_str(), 0, &m_face) != 0)
+            Fail(file, "FreeType cannot open the face");
     }
     ~Face() { FT_Done_Face(m_face); }
     Face(const Face&) = delete;
@@ -116,7 +119,8 @@ uint32_t ScaleToLine(const fs::path& file, FT_Face face, uint32_t lineHeight) {
     request.type = FT_SIZE_REQUEST_TYPE_REAL_DIM;
     request.height = static_cast<FT_Long>(lineHeight) * 64;
     if (FT_Request_Size(face, &request) != 0) Fail(file, "FreeType cannot scale the face");
-    const double ascender = static_cast<double>(FT_MulFix(face->ascender, face->size->metrics.y_scale)) / 64.0;
+    const double ascender =
+        static_cast<double>(FT_MulFix(face->ascender, face->size->metrics.y_scale)) / 64.0;
     return static_cast<uint32_t>(std::clamp(std::lround(ascender), 0L, static_cast<long>(lineHeight)));
 }
 
@@ -139,7 +143,8 @@ Cell Rasterise(FT_Face face, uint16_t code, uint32_t lineHeight, uint32_t baseli
             // Ink that reaches past the advance is cut: the cell is exactly as wide as the step.
             const long x = slot->bitmap_left + static_cast<long>(column);
             if (x < 0 || x >= static_cast<long>(cell.advance)) continue;
-            cell.coverage[static_cast<std::size_t>(y) * cell.advance + static_cast<std::size_t>(x)] = source[column];
+            cell.coverage[static_cast<std::size_t>(y) * cell.advance + static_cast<std::size_t>(x)] =
+                source[column];
         }
     }
     return cell;
@@ -185,7 +190,8 @@ void WriteFont(const FreeType& library, const FontSpec& font, const fs::path& pa
     std::vector<Cell> cells;
     for (const auto& [first, last] : font.ranges)
         for (uint32_t code = first; code <= last; ++code)
-            if (Cell cell = Rasterise(face.Get(), static_cast<uint16_t>(code), line, baseline); cell.advance != 0)
+            if (Cell cell = Rasterise(face.Get(), static_cast<uint16_t>(code), line, baseline);
+                cell.advance != 0)
                 cells.push_back(std::move(cell));
     if (cells.empty()) Fail(file, font.name + ": the face has none of the characters");
     const auto [width, height] = LayOut(cells, line);

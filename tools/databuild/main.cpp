@@ -8,8 +8,8 @@
 #include "DescriptionFile.h"
 #include "FontFiles.h"
 #include "ImageFiles.h"
-#include "ShaderFiles.h"
 #include "ModelFiles.h"
+#include "ShaderFiles.h"
 #include "SoundFiles.h"
 #include <filesystem>
 #include <iostream>

@@ -1,18 +1,19 @@
 // The sample fonts drawing the sample texts on the OpenGL backend (under
-// Xvfb): an English text, a Cyrillic one and a capitals-only title through
-// the GUI camera, read back from the back buffer. Glyph pixels lie inside
+// Xvfb): an English text, a Cyrillic one and a capitals-only title, fonts
+// and texts taken from the GUI system's tables as the game fills them, drawn
+// through the GUI camera and read back from the back buffer. Glyph pixels lie inside
 // each text's box and nowhere else, and a large "T" stands the right way up.
 #include "core/Matrix4.h"
 #include "core/Singletone.h"
 #include "e2e/gl/GlTestSupport.h"
 #include "gui/GUIFont.h"
+#include "gui/GUIFontTable.h"
 #include "gui/GUISystem.h"
 #include "gui/GUITextTable.h"
 #include "gui/TextModel.h"
 #include "render/RenderManager.h"
 #include "resources/cResourceManager.h"
 #include <filesystem>
-#include <map>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -52,11 +53,17 @@ protected:
             fs::copy(fs::path(GAME_DIR) / pack, s_folder / pack, fs::copy_options::recursive);
         ASSERT_TRUE(StartSdlApplication("gl text"));
         RenderManager::Instance()->GetRenderSystem().SetClearColor(kClear);
-        s_camera = CreateGuiCamera();
-        GUISystem::Instance(); // the font and text types, before the packs are mounted
+        GUISystem& gui = *GUISystem::Instance(); // the font and text types, before the packs are mounted
         fs::current_path(s_folder);
         cResourceManager::Instance()->GetPack("data");
         cResourceManager::Instance()->GetPack("localization");
+        gui.Init();
+        gui.SetScreenSize(1024.0f, 768.0f);
+        s_camera = gui.GetCamera();
+        const char* fonts[] = {"fonts\\regular", "fonts\\bold", "fonts\\capitals"};
+        for (uint32_t id = 0; id < 3; ++id)
+            gui.GetFontTable()->SetFont(
+                id, cSharedPtr<GUIFont>(new GUIFont(ResourceHandle<GUIFontResource>(fonts[id]))));
         WaitForWindow(static_cast<int32_t>(kWidth), static_cast<int32_t>(kHeight), 51);
     }
     static void TearDownTestSuite() {
@@ -100,12 +107,8 @@ protected:
         return ReadPixels(points);
     }
 
-    static GUIFont& Font(const char* name) {
-        static std::map<std::string, std::unique_ptr<GUIFont>> fonts;
-        auto& font = fonts[name];
-        if (!font) font = std::make_unique<GUIFont>(ResourceHandle<GUIFontResource>(name));
-        return *font;
-    }
+    // The font table's fonts: 0 regular, 1 bold, 2 capitals.
+    static const GUIFont* Font(uint32_t id) { return GUISystem::Instance()->GetFontTable()->GetFont(id); }
 
     static CameraHolder* s_camera;
     static fs::path s_folder;
@@ -115,30 +118,32 @@ CameraHolder* GlText::s_camera = nullptr;
 fs::path GlText::s_folder;
 
 TEST_F(GlText, EnglishAndRussianTextsDrawOnlyInsideTheirBoxes) {
-    GUITextTable english, russian;
-    english.SetResource(ResourceHandle<GUITextResource>("en"));
-    russian.SetResource(ResourceHandle<GUITextResource>("ru"));
-    const std::vector<PlacedText> texts = {
-        {&Font("fonts\\regular"), english.GetSectionText("demo", "DEMO_GREETING_2"), 60.0f, 600.0f, 1.0f},
-        {&Font("fonts\\bold"), russian.GetText("DEMO_CYRILLIC"), 60.0f, 400.0f, 1.0f},
-        {&Font("fonts\\capitals"), russian.GetText("DEMO_TITLE"), 60.0f, 200.0f, 1.0f},
+    GUITextTable& texts = *GUISystem::Instance()->GetTextTable();
+    texts.SetResource(ResourceHandle<GUITextResource>("en"));
+    const std::u16string english = texts.GetSectionText("demo", "DEMO_GREETING_2");
+    texts.SetResource(ResourceHandle<GUITextResource>("ru"));
+    const std::vector<PlacedText> placed = {
+        {Font(0), english, 60.0f, 600.0f, 1.0f},
+        {Font(1), texts.GetText("DEMO_CYRILLIC"), 60.0f, 400.0f, 1.0f},
+        {Font(2), texts.GetText("DEMO_TITLE"), 60.0f, 200.0f, 1.0f},
     };
-    for (const PlacedText& placed : texts) {
-        ASSERT_FALSE(placed.text.empty());
-        ASSERT_LT(placed.GetBox().right, 1024.0f) << "the text must fit the screen";
+    for (const PlacedText& text : placed) {
+        ASSERT_NE(text.font, nullptr);
+        ASSERT_FALSE(text.text.empty());
+        ASSERT_LT(text.GetBox().right, 1024.0f) << "the text must fit the screen";
     }
-    Draw(texts);
+    Draw(placed);
 
     const std::vector<Pixel> screen = Screen();
-    std::vector<int> lit(texts.size(), 0);
+    std::vector<int> lit(placed.size(), 0);
     int stray = 0;
     for (uint32_t row = 0; row < kHeight; ++row) {
         for (uint32_t column = 0; column < kWidth; ++column) {
             const Pixel& seen = screen[std::size_t{row} * kWidth + column];
             const bool ink = seen.r > 24;
             bool claimed = false;
-            for (std::size_t t = 0; t < texts.size(); ++t) {
-                if (Inside(texts[t].GetBox(), column, row, 1.0f)) {
+            for (std::size_t t = 0; t < placed.size(); ++t) {
+                if (Inside(placed[t].GetBox(), column, row, 1.0f)) {
                     claimed = true;
                     if (seen.r > 128) ++lit[t];
                 }
@@ -147,8 +152,8 @@ TEST_F(GlText, EnglishAndRussianTextsDrawOnlyInsideTheirBoxes) {
         }
     }
     EXPECT_EQ(stray, 0) << "glyph pixels outside every text's box";
-    for (std::size_t t = 0; t < texts.size(); ++t) {
-        const Box box = texts[t].GetBox();
+    for (std::size_t t = 0; t < placed.size(); ++t) {
+        const Box box = placed[t].GetBox();
         const float area = (box.right - box.left) * (box.top - box.bottom) * kPixelsPerUnit * kPixelsPerUnit;
         EXPECT_GT(static_cast<float>(lit[t]), 0.05f * area) << "text " << t << " shows too little ink";
     }
@@ -158,7 +163,7 @@ TEST_F(GlText, EnglishAndRussianTextsDrawOnlyInsideTheirBoxes) {
 TEST_F(GlText, ALargeCapitalTStandsUpright) {
     // "T" at eight times the regular size from (400, 100): its bar along the
     // top of the box, its stem down the middle, the lower corners empty.
-    const PlacedText t{&Font("fonts\\regular"), u"T", 400.0f, 100.0f, 8.0f};
+    const PlacedText t{Font(0), u"T", 400.0f, 100.0f, 8.0f};
     Draw({t});
     const Box box = t.GetBox();
     const auto column = [&](float share) {
