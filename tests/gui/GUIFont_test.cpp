@@ -88,6 +88,19 @@ TEST_F(Fonts, AnArchivedFontSavesItsDataAsTheyAreBeforeItsFirstLoad) {
     EXPECT_EQ(BytesOf(saved), data);
 }
 
+TEST_F(Fonts, DamagedBinaryFormKeepsTheDefaultsWithAnError) {
+    Layout cut;
+    cut.Str("fonts\\glyphs").U32(4000); // the diffuse name runs past the data
+    Add("font", "fonts\\damaged", Fields(cut));
+    StderrCapture log;
+    const ResourceHandle<GUIFontResource> font("fonts\\damaged");
+    EXPECT_NE(log.Text().find("Error: Incorrect \"fonts\\damaged\" file format"), std::string::npos);
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->GetFontDataName(), "");
+    EXPECT_FLOAT_EQ(font->GetSize(), 1.0f);
+    EXPECT_TRUE(font->GetGlyphs().empty());
+}
+
 TEST_F(Fonts, DescriptionDefaultsAndFlagSpellings) {
     const struct {
         const char* attributes;
