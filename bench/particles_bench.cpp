@@ -1,8 +1,12 @@
 // Updating and batching 10 000 live particles: the emission and motion step
 // of a running system, then its batch's rebuild of the camera-facing quads.
 // Reported per particle and frame ("per_particle"); the aim is below 50 ns.
-#include "HeadlessBench.h"
+#include "app/cApplication.h"
+#include "core/Singletone.h"
 #include "core/cMemoryStream.h"
+#include "platform/Backend.h"
+#include "platform/headless/HeadlessControl.h"
+#include "platform/headless/NullGpuControl.h"
 #include "render/particle/ParticleSystem.h"
 #include <benchmark/benchmark.h>
 #include <cstdint>
@@ -82,7 +86,14 @@ std::vector<uint8_t> BusySystem() {
 }
 
 void ParticleFrame(benchmark::State& state) {
-    if (!StartHeadlessApplication(state)) return;
+    SingletoneBase::DestroyAll();
+    platform::SelectBackend(platform::Backend::Headless);
+    platform::headless::Reset();
+    platform::headless::ResetGpu();
+    if (!cApplication::Instance()->Create(cApplication::CreateInfo{}, "bench", "bench")) {
+        state.SkipWithError("no window");
+        return;
+    }
     const std::vector<uint8_t> file = BusySystem();
     cMemoryStream stream;
     stream.Write(file.data(), static_cast<uint32_t>(file.size()));

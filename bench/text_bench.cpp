@@ -2,13 +2,15 @@
 // model with the sample font "fonts\regular": one glyph lookup and, for all
 // but the blanks, one quad per character. Reported per character
 // ("per_character"); the aim is below 100 ns.
-#include "HeadlessBench.h"
+#include "app/cApplication.h"
 #include "core/Directory.h"
+#include "core/Singletone.h"
 #include "gui/GUIFont.h"
 #include "gui/GUISystem.h"
 #include "gui/TextModel.h"
 #include "render/RenderManager.h"
 #include "resources/cResourceManager.h"
+#include "support/HeadlessBackend.h"
 #include <benchmark/benchmark.h>
 #include <cstddef>
 #include <string>
@@ -28,7 +30,11 @@ std::u16string MixedText() {
 }
 
 void DrawText(benchmark::State& state) {
-    if (!StartHeadlessApplication(state)) return;
+    ResetHeadlessBackend();
+    if (!cApplication::Instance()->Create(cApplication::CreateInfo{}, "bench", "bench")) {
+        state.SkipWithError("no window");
+        return;
+    }
     RenderManager::Instance();
     GUISystem::Instance();
     SetWorkingDirectory(GAME_DIR);
