@@ -342,8 +342,11 @@ TEST_F(CrashingProcess, AFatalLogEntryIsWrittenBeforeTheCrashSection) {
 
 TEST_F(CrashingProcess, StartsTheCrashReportProgramBesideTheExecutable) {
     const fs::path ran = m_root / "reporter-ran";
-    // It learns nothing from the crashing process: no arguments.
-    WriteScript(AppFolder() / "bin" / "kw", "#!/bin/sh\necho \"$#\" > '" + ran.string() + "'\n");
+    // It learns nothing from the crashing process: no arguments. The marker is
+    // renamed into place, so the poll below never sees it before its text.
+    WriteScript(AppFolder() / "bin" / "kw",
+                "#!/bin/sh\necho \"$#\" > '" + ran.string() + ".tmp' && mv '" + ran.string() + ".tmp' '" +
+                    ran.string() + "'\n");
     const ChildRun run = Run("null-write");
     EXPECT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGSEGV);
     // The program is not waited for: it may finish after the helper.
