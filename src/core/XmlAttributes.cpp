@@ -1,4 +1,5 @@
 #include "core/XmlAttributes.h"
+#include "core/PropertyValue.h"
 #include "core/TextUtils.h"
 #include "core/cXmlNode.h"
 
@@ -26,6 +27,23 @@ template <class T, class Parser> bool ReadNext(std::string_view& text, T& value,
 std::string GetXmlString(const cXmlNode* node, std::string_view attribute, std::string_view fallback) {
     const std::string* value = FindValue(node, attribute);
     return value != nullptr ? *value : std::string(fallback);
+}
+
+bool GetXmlBool(const cXmlNode* node, std::string_view attribute, bool fallback) {
+    const std::string* value = FindValue(node, attribute);
+    return value != nullptr ? PropertyTextToBool(*value) : fallback;
+}
+
+int32_t GetXmlInt(const cXmlNode* node, std::string_view attribute, int32_t fallback) {
+    const std::string* value = FindValue(node, attribute);
+    return value != nullptr ? ParseInt(*value) : fallback;
+}
+
+uint32_t GetXmlCount(const cXmlNode* node, std::string_view attribute, uint32_t fallback) {
+    const std::string* value = FindValue(node, attribute);
+    if (value == nullptr) return fallback;
+    const int32_t count = ParseInt(*value);
+    return count > 0 ? static_cast<uint32_t>(count) : 0u;
 }
 
 float GetXmlFloat(const cXmlNode* node, std::string_view attribute, float fallback) {

@@ -22,6 +22,12 @@ struct XmlColor {
 
 [[nodiscard]] std::string GetXmlString(const cXmlNode* node, std::string_view attribute,
                                        std::string_view fallback);
+// True for "1" or "true", false for any other text.
+[[nodiscard]] bool GetXmlBool(const cXmlNode* node, std::string_view attribute, bool fallback);
+// The value as atoi reads it: 0 for text that is no number.
+[[nodiscard]] int32_t GetXmlInt(const cXmlNode* node, std::string_view attribute, int32_t fallback);
+// A count: the value as atoi reads it, a negative one read as 0.
+[[nodiscard]] uint32_t GetXmlCount(const cXmlNode* node, std::string_view attribute, uint32_t fallback);
 // The value as atof reads it, narrowed to float: 0 for text that is no number.
 [[nodiscard]] float GetXmlFloat(const cXmlNode* node, std::string_view attribute, float fallback);
 // Three integers separated by white space ("%d %d %d"). Reading stops at the

@@ -1,9 +1,9 @@
 #pragma once
 #include "core/cSharedPtr.h"
+#include "core/cStream.h"
 #include <cstdint>
 #include <string>
 
-class cStream;
 class cMemoryStream;
 
 // Where a resource's bytes lie: a stream (an archive entry's window) with the

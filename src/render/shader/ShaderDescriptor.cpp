@@ -2,6 +2,7 @@
 #include "core/TextUtils.h"
 #include "core/cLog.h"
 #include "render/texture/TextureRef.h"
+#include <array>
 
 namespace {
 
@@ -9,6 +10,15 @@ constexpr int32_t kBlendSourceAlpha = 4;
 constexpr int32_t kBlendInverseSourceAlpha = 5;
 
 } // namespace
+
+uint32_t ShaderAnimationKind(std::string_view name) {
+    static constexpr std::array<std::string_view, 5> kNames = {
+        "SSAT_NET", "SSAT_SEQUENCE", "SSAT_ROTATORY_DIFFUSE_MAP", "SSAT_ROTATORY_OPACITY_MAP",
+        "SSAT_ROTATORY_DIFFUSE_AND_OPACITY_MAPS"};
+    for (uint32_t i = 0; i < kNames.size(); ++i)
+        if (name == kNames[i]) return i + 1;
+    return SSAT_NONE;
+}
 
 ShaderDescriptor::ShaderDescriptor(uint32_t flags) : m_flags(flags) {}
 

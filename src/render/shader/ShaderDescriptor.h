@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class cStream;
 
@@ -18,6 +19,9 @@ enum ShaderAnimation : uint32_t {
     SSAT_ROTATORY_OPACITY_MAP = 4,
     SSAT_ROTATORY_DIFFUSE_AND_OPACITY_MAPS = 5,
 };
+
+// The kind that descriptions name: "SSAT_NET" and so on; any other name is SSAT_NONE.
+[[nodiscard]] uint32_t ShaderAnimationKind(std::string_view name);
 
 // One texture stage of a shader.
 struct ShaderStage {

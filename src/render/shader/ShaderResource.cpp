@@ -4,37 +4,7 @@
 #include "core/cXmlNode.h"
 #include "render/shader/ShaderDescriptor.h"
 #include "render/shader/ShaderInstance.h"
-#include <array>
 #include <string_view>
-
-namespace {
-
-bool IsTrue(const std::string& value) {
-    return value == "1" || value == "true";
-}
-
-bool GetBool(const cXmlNode& element, std::string_view key, bool fallback) {
-    const cXmlNode* attribute = element.FindAttribute(key);
-    return attribute != nullptr ? IsTrue(attribute->GetValue()) : fallback;
-}
-
-uint32_t GetCount(const cXmlNode& element, std::string_view key) {
-    int32_t value = 0;
-    XmlAttributeToInt(element.FindAttribute(key), value);
-    return value > 0 ? static_cast<uint32_t>(value) : 0u;
-}
-
-// The kind of an animation name; a name that is none of them is no animation.
-uint32_t AnimationKind(const std::string& name) {
-    static constexpr std::array<std::string_view, 5> kNames = {
-        "SSAT_NET", "SSAT_SEQUENCE", "SSAT_ROTATORY_DIFFUSE_MAP", "SSAT_ROTATORY_OPACITY_MAP",
-        "SSAT_ROTATORY_DIFFUSE_AND_OPACITY_MAPS"};
-    for (uint32_t i = 0; i < kNames.size(); ++i)
-        if (name == kNames[i]) return i + 1;
-    return SSAT_NONE;
-}
-
-} // namespace
 
 ShaderResource::ShaderResource(std::string name, ResourceDataSource source)
     : cResource(std::move(name), std::move(source)) {}
@@ -88,16 +58,16 @@ void ShaderResource::Save(cStream& out) {
 
 void ShaderResource::ReadDescription(cXmlNode& element) {
     m_described = true;
-    const bool mipMap = GetBool(element, "mipmap", false);
+    const bool mipMap = GetXmlBool(&element, "mipmap", false);
     const std::string diffuse = GetXmlString(&element, "diffuse", "");
     const std::string opacity = GetXmlString(&element, "opacity", "");
-    const bool clamp = GetBool(element, "clamp", false);
-    const bool random = GetBool(element, "random", false);
+    const bool clamp = GetXmlBool(&element, "clamp", false);
+    const bool random = GetXmlBool(&element, "random", false);
 
     if (const cXmlNode* animation = element.FindAttribute("animation"); animation != nullptr) {
         m_descriptor = std::make_unique<ShaderDescriptor>(
-            mipMap, AnimationKind(animation->GetValue()), GetCount(element, "net_width"),
-            GetCount(element, "net_height"), GetCount(element, "fcount"),
+            mipMap, ShaderAnimationKind(animation->GetValue()), GetXmlCount(&element, "net_width", 0),
+            GetXmlCount(&element, "net_height", 0), GetXmlCount(&element, "fcount", 0),
             GetXmlFloat(&element, "speed", 0.0f), diffuse, opacity, clamp);
     } else {
         m_descriptor = std::make_unique<ShaderDescriptor>(mipMap, diffuse, opacity, clamp);
@@ -107,8 +77,8 @@ void ShaderResource::ReadDescription(cXmlNode& element) {
     // A description without a stage has nothing for "border" to set.
     if (element.FindAttribute("border") != nullptr && m_descriptor->GetStageCount() > 0) {
         ShaderStage& stage = m_descriptor->GetStage(0);
-        stage.wrapU = GetBool(element, "clamp_u", clamp) ? 0u : 1u;
-        stage.wrapV = GetBool(element, "clamp_v", clamp) ? 0u : 1u;
+        stage.wrapU = GetXmlBool(&element, "clamp_u", clamp) ? 0u : 1u;
+        stage.wrapV = GetXmlBool(&element, "clamp_v", clamp) ? 0u : 1u;
         stage.scale = GetXmlVector2(&element, "texture_scale", Vector2{1.0f, 1.0f});
         stage.offset = GetXmlVector2(&element, "texture_offset", Vector2{0.0f, 0.0f});
     }

@@ -1,0 +1,131 @@
+#pragma once
+#include "core/cMemoryStream.h"
+#include "core/cXmlDocument.h"
+#include "gui/GUIFormResource.h"
+#include "gui/GUISystem.h"
+#include "gui/cSceneResource.h"
+#include "render/ModelTestSupport.h"
+#include "render/RenderManager.h"
+#include "render/RenderTestSupport.h"
+#include "render/model/ModelInstance.h"
+#include "resources/cResourceManager.h"
+#include <cstring>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace scene_test {
+
+using model_test::Bytes;
+
+// Lays out a packed scene or compiled form field by field, little-endian,
+// as its description reads.
+class Packed {
+public:
+    Packed& U8(uint8_t value) {
+        m_bytes.push_back(value);
+        return *this;
+    }
+    Packed& U32(uint32_t value) {
+        for (int shift = 0; shift < 32; shift += 8)
+            m_bytes.push_back(static_cast<uint8_t>((value >> shift) & 0xFF));
+        return *this;
+    }
+    Packed& I32(int32_t value) { return U32(static_cast<uint32_t>(value)); }
+    Packed& F32(float value) {
+        uint32_t bits = 0;
+        std::memcpy(&bits, &value, 4);
+        return U32(bits);
+    }
+    Packed& Str(const std::string& text) {
+        U32(static_cast<uint32_t>(text.size()));
+        m_bytes.insert(m_bytes.end(), text.begin(), text.end());
+        return *this;
+    }
+    Packed& Raw(const Bytes& bytes) {
+        m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
+        return *this;
+    }
+    // An embedded file: its u32 size, then its bytes.
+    Packed& File(const Bytes& bytes) { return U32(static_cast<uint32_t>(bytes.size())).Raw(bytes); }
+    [[nodiscard]] const Bytes& Get() const { return m_bytes; }
+
+private:
+    Bytes m_bytes;
+};
+
+inline Bytes BytesOf(const cMemoryStream& stream) {
+    return stream.GetSize() == 0 ? Bytes{} : Bytes(stream.GetData(), stream.GetData() + stream.GetSize());
+}
+
+// The first element named "resource", the document's root included.
+inline cXmlNode* FindResourceElement(cXmlNode* node) {
+    if (node == nullptr || node->GetName() == "resource") return node;
+    for (cXmlNode* child = node->GetFirstChild(); child != nullptr; child = child->GetNext())
+        if (cXmlNode* found = FindResourceElement(child); found != nullptr) return found;
+    return nullptr;
+}
+
+// The render manager (with the model types), the "scene" and "form" types,
+// and resources made and registered as a mounted pack would make them.
+class SceneTest : public render_test::RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        (void)RenderManager::Instance();
+        RegisterSceneResourceType();
+        RegisterFormResourceType();
+    }
+    void TearDown() override {
+        for (auto it = m_resources.rbegin(); it != m_resources.rend(); ++it)
+            (*it)->Unregister();
+        // Scenes first: their instances hold the model files.
+        for (auto it = m_resources.rbegin(); it != m_resources.rend(); ++it)
+            it->reset();
+        m_resources.clear();
+        RenderTest::TearDown();
+    }
+
+    // A resource whose bytes lie in an archive.
+    template <class T> T& AddPacked(const std::string& type, const std::string& name, const Bytes& data) {
+        auto* stream = new cMemoryStream;
+        if (!data.empty()) stream->Write(data.data(), static_cast<uint32_t>(data.size()));
+        return Keep<T>(cResourceManager::Instance()->CreateResource(
+            type, name, ResourceDataSource(cSharedPtr<cStream>(stream), "")));
+    }
+    // A resource defined by the "resource" element of a description file's text.
+    template <class T> T& AddDescribed(const std::string& type, const std::string& name, const std::string& xml) {
+        cMemoryStream text;
+        text.Write(xml.data(), static_cast<uint32_t>(xml.size()));
+        cXmlDocument document(text);
+        cXmlNode* element = FindResourceElement(&document.GetRoot());
+        EXPECT_NE(element, nullptr) << xml;
+        auto resource = cResourceManager::Instance()->CreateResource(type, name, ResourceDataSource());
+        if (element != nullptr) resource->ReadDescription(*element);
+        return Keep<T>(std::move(resource));
+    }
+    // A unit quad as the "model" resource of that name.
+    void AddModel(const std::string& name) { AddPacked<ModelResource>("model", name, model_test::StaticQuad()); }
+
+    // What Save writes.
+    static Bytes Saved(cResource& resource) {
+        cMemoryStream out;
+        resource.Save(out);
+        return BytesOf(out);
+    }
+    static ModelInstance* FindModel(const std::string& name) { return GUISystem::Instance()->FindModel(name); }
+
+private:
+    template <class T> T& Keep(std::unique_ptr<cResource> resource) {
+        T* typed = dynamic_cast<T*>(resource.get());
+        EXPECT_NE(typed, nullptr);
+        resource->Register();
+        m_resources.push_back(std::move(resource));
+        return *typed;
+    }
+
+    std::vector<std::unique_ptr<cResource>> m_resources;
+};
+
+} // namespace scene_test
