@@ -59,6 +59,13 @@ inline Bytes BytesOf(const cMemoryStream& stream) {
     return stream.GetSize() == 0 ? Bytes{} : Bytes(stream.GetData(), stream.GetData() + stream.GetSize());
 }
 
+// The bytes with the u32 at offset replaced by value.
+inline Bytes Patched(Bytes bytes, size_t offset, uint32_t value) {
+    for (size_t i = 0; i < 4; ++i)
+        bytes.at(offset + i) = static_cast<uint8_t>(value >> (8 * i));
+    return bytes;
+}
+
 // The first element named "resource", the document's root included.
 inline cXmlNode* FindResourceElement(cXmlNode* node) {
     if (node == nullptr || node->GetName() == "resource") return node;

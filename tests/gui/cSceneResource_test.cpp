@@ -239,12 +239,6 @@ TEST_F(PackedScene, EmptyDataLoadToNothingWithoutAMessage) {
 
 TEST_F(PackedScene, ADamagedFormIsRefusedWithAnErrorEntryAndBuildsNothing) {
     const Bytes good = HandLaidScene();
-    const auto patched = [&](size_t offset, uint32_t value) {
-        Bytes bytes = good;
-        for (size_t i = 0; i < 4; ++i)
-            bytes[offset + i] = static_cast<uint8_t>(value >> (8 * i));
-        return bytes;
-    };
     // Offsets into the hand-laid form: the model count at 0, the name's
     // length at 4, the state count at 17, the state name's length at 21.
     const size_t shaderSize = 4 + 13 + 4 + 10 + 4 + 4 + 1 + 4 + 4 + 4 + 8 + 8;
@@ -253,12 +247,12 @@ TEST_F(PackedScene, ADamagedFormIsRefusedWithAnErrorEntryAndBuildsNothing) {
         const char* why;
         Bytes data;
     } cases[] = {
-        {"a model count of four thousand million", patched(0, 4000000000u)},
-        {"a model count one too many", patched(0, 2)},
-        {"a name longer than the data", patched(4, 1000)},
-        {"a state count of four thousand million", patched(17, 4000000000u)},
-        {"an embedded shader larger than the data", patched(shaderSize, 100000)},
-        {"a shader count of four thousand million", patched(shaderCount, 4000000000u)},
+        {"a model count of four thousand million", Patched(good, 0, 4000000000u)},
+        {"a model count one too many", Patched(good, 0, 2)},
+        {"a name longer than the data", Patched(good, 4, 1000)},
+        {"a state count of four thousand million", Patched(good, 17, 4000000000u)},
+        {"an embedded shader larger than the data", Patched(good, shaderSize, 100000)},
+        {"a shader count of four thousand million", Patched(good, shaderCount, 4000000000u)},
         {"cut inside the shader map", Bytes(good.begin(), good.end() - 3)},
         {"cut after the models", Bytes(good.begin(), good.begin() + static_cast<long>(shaderCount))},
     };
