@@ -16,6 +16,7 @@ public:
         return m_ok && count * size <= uint64_t{m_in.GetRemaining()};
     }
     bool U8(uint8_t& value) { return Check(m_ok && ReadU8(m_in, value)); }
+    bool U16(uint16_t& value) { return Check(m_ok && ReadU16(m_in, value)); }
     bool U32(uint32_t& value) { return Check(m_ok && ReadU32(m_in, value)); }
     bool I32(int32_t& value) { return Check(m_ok && ReadI32(m_in, value)); }
     bool F32(float& value) { return Check(m_ok && ReadFloat(m_in, value)); }

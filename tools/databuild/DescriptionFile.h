@@ -32,6 +32,9 @@ public:
     // Throws std::runtime_error naming the file and the fault.
     static DescriptionFile Read(const std::filesystem::path& path);
 
+    // The root's children, in file order.
+    [[nodiscard]] const std::vector<Element>& GetElements() const { return m_elements; }
+
 private:
     std::string m_rootName;
     std::vector<Element> m_elements; // children of the root, in file order

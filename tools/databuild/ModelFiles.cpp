@@ -73,11 +73,8 @@ uint32_t Count(const pugi::xml_node& parent, const char* name) {
     return count;
 }
 
-} // namespace
-
-void WriteModelFile(const fs::path& description, const fs::path& out) {
-    pugi::xml_document document;
-    const pugi::xml_node root = Root(description, document, "model");
+// The file of a model description; description names it in messages.
+std::string ModelFileBytes(const fs::path& description, const pugi::xml_node& root) {
     const std::string kind = root.attribute("kind").as_string();
     const bool list = std::string(root.attribute("primitive").as_string("list")) == "list";
     const uint32_t listFlag = list ? 0x8u : 0u;
@@ -190,7 +187,31 @@ void WriteModelFile(const fs::path& description, const fs::path& out) {
     } else {
         Fail(description, "kind \"" + kind + "\" is none of static, frames, skinned");
     }
-    Save(out, file.Finish("QVMLF", 202));
+    return file.Finish("QVMLF", 202);
+}
+
+} // namespace
+
+void WriteModelFile(const fs::path& description, const fs::path& out) {
+    pugi::xml_document document;
+    Save(out, ModelFileBytes(description, Root(description, document, "model")));
+}
+
+void WriteQuadModel(const fs::path& out, float x, float y, float width, float height) {
+    pugi::xml_document document;
+    pugi::xml_node root = document.append_child("model");
+    root.append_attribute("kind") = "static";
+    root.append_child("indices").text() = "0 1 2 2 1 3";
+    const auto vertex = [&](const char* uv, float px, float py) {
+        pugi::xml_node node = root.append_child("vertex");
+        node.append_attribute("uv") = uv;
+        node.append_attribute("position") = (std::to_string(px) + " " + std::to_string(py) + " 0").c_str();
+    };
+    vertex("0 1", x, y);
+    vertex("0 0", x, y + height);
+    vertex("1 1", x + width, y);
+    vertex("1 0", x + width, y + height);
+    Save(out, ModelFileBytes(out, root));
 }
 
 void WriteParticleFile(const fs::path& description, const fs::path& out) {

@@ -14,6 +14,10 @@
 // normal, position). Throws std::runtime_error naming the file and the fault.
 void WriteModelFile(const std::filesystem::path& description, const std::filesystem::path& out);
 
+// A static quad in the x-y plane from (x, y) to (x + width, y + height),
+// textured corner to corner with v = 0 at the top, as a model file.
+void WriteQuadModel(const std::filesystem::path& out, float x, float y, float width, float height);
+
 // A particle-system description: the root "particles" with attributes named
 // as the file's fields; six-key fields take six values (three or four per key
 // for vectors and colours), separated by spaces.

@@ -9,6 +9,7 @@
 #include "FontFiles.h"
 #include "ImageFiles.h"
 #include "ModelFiles.h"
+#include "SceneFiles.h"
 #include "ShaderFiles.h"
 #include "SoundFiles.h"
 #include <filesystem>
@@ -42,9 +43,11 @@ int AssemblePack(const fs::path& source, const fs::path& target) {
         if (entry.is_directory()) {
             fs::create_directories(out);
         } else if (entry.is_regular_file()) {
-            if (IsDescription(entry.path()))
-                DescriptionFile::Read(entry.path()).Write(out);
-            else
+            if (IsDescription(entry.path())) {
+                const DescriptionFile description = DescriptionFile::Read(entry.path());
+                description.Write(out);
+                files += WriteSceneModels(description, entry.path(), target);
+            } else
                 fs::copy_file(entry.path(), out, fs::copy_options::overwrite_existing);
             ++files;
         }

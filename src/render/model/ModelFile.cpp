@@ -1,4 +1,5 @@
 #include "render/model/ModelFile.h"
+#include "core/CheckedReader.h"
 #include "core/cStream.h"
 #include "render/model/ColorTrack.h"
 #include "render/model/SkinTrack.h"
@@ -12,29 +13,12 @@ using namespace model_file;
 
 // Every read of the file goes through here, so a short file ends the read at
 // the first count that does not fit instead of filling zeros.
-class Reader {
+class Reader : public CheckedReader {
 public:
-    explicit Reader(cStream& in) : m_in(in) {}
+    using CheckedReader::CheckedReader;
 
-    // Whether count records of size bytes still lie in the file.
-    [[nodiscard]] bool Fits(uint64_t count, uint64_t size) {
-        return count * size <= uint64_t{m_in.GetRemaining()};
-    }
-    bool U8(uint8_t& value) { return ReadU8(m_in, value); }
-    bool U16(uint16_t& value) { return ReadU16(m_in, value); }
-    bool U32(uint32_t& value) { return ReadU32(m_in, value); }
-    bool F32(float& value) { return ReadFloat(m_in, value); }
     bool Vec(Vector3& v) { return F32(v.x) && F32(v.y) && F32(v.z); }
     bool Quat(Quaternion& q) { return F32(q.x) && F32(q.y) && F32(q.z) && F32(q.w); }
-    bool Text(std::string& text) {
-        uint32_t count = 0;
-        if (!U32(count) || !Fits(count, 1)) return false;
-        text.assign(count, '\0');
-        return count == 0 || m_in.Read(text.data(), count) == count;
-    }
-
-private:
-    cStream& m_in;
 };
 
 struct Failure {

@@ -1,0 +1,65 @@
+#include "SceneFiles.h"
+#include "ModelFiles.h"
+#include <algorithm>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string* Attribute(const DescriptionFile::Element& element, const std::string& name) {
+    for (const auto& [key, value] : element.attributes)
+        if (key == name) return &value;
+    return nullptr;
+}
+
+// The folder of a resource name inside the pack: its backslashes as folders.
+fs::path FolderOf(const std::string& name) {
+    fs::path folder;
+    std::istringstream parts(name);
+    std::string part;
+    while (std::getline(parts, part, '\\'))
+        if (!part.empty()) folder /= part;
+    return folder;
+}
+
+int WriteModels(const DescriptionFile::Element& models, const std::string& scene, const fs::path& where,
+                const fs::path& pack) {
+    int written = 0;
+    for (const DescriptionFile::Element& model : models.children) {
+        const std::string* quad = Attribute(model, "quad");
+        if (model.name != "model" || quad == nullptr) continue;
+        const std::string* name = Attribute(model, "name");
+        const std::string what = where.string() + ": model " + (name != nullptr ? *name : "") + " of " + scene;
+        if (name == nullptr || name->empty() || name->find_first_of("\\/") != std::string::npos ||
+            std::any_of(name->begin(), name->end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+            throw std::runtime_error(what + ": a model with a quad needs a plain lower-case name");
+        std::istringstream text(*quad);
+        std::vector<float> values;
+        float value = 0.0f;
+        while (text >> value)
+            values.push_back(value);
+        if (values.size() != 4 || values[2] <= 0.0f || values[3] <= 0.0f)
+            throw std::runtime_error(what + ": \"quad\" needs x, y and a positive width and height");
+        WriteQuadModel(pack / FolderOf(scene) / (*name + ".mlf"), values[0], values[1], values[2], values[3]);
+        ++written;
+    }
+    return written;
+}
+
+} // namespace
+
+int WriteSceneModels(const DescriptionFile& file, const fs::path& where, const fs::path& pack) {
+    int written = 0;
+    for (const DescriptionFile::Element& resource : file.GetElements()) {
+        const std::string* type = Attribute(resource, "type");
+        if (resource.name != "resource" || type == nullptr || (*type != "scene" && *type != "form")) continue;
+        const std::string scene = *Attribute(resource, "name");
+        for (const DescriptionFile::Element& child : resource.children)
+            if (child.name == "models") written += WriteModels(child, scene, where, pack);
+    }
+    return written;
+}
