@@ -8,8 +8,8 @@ namespace {
 
 // Attributes that name a model of the form's own scene.
 bool NamesSceneModel(std::string_view attribute) {
-    static constexpr std::array<std::string_view, 5> kNames = {"model", "helper", "toddler_model", "inc_model",
-                                                               "dec_model"};
+    static constexpr std::array<std::string_view, 5> kNames = {"model", "helper", "toddler_model",
+                                                               "inc_model", "dec_model"};
     for (const std::string_view name : kNames)
         if (attribute == name) return true;
     return false;

@@ -82,8 +82,8 @@ bool ReadModel(CheckedReader& in, cSceneModel& model) {
     model.states.resize(states);
     for (SceneState& state : model.states)
         if (!ReadState(in, state)) return false;
-    return in.F32(model.speed) && in.I32(model.order) && in.Text(model.restName) && in.Text(model.prefixName) &&
-           ReadEmbeddedShader(in, model.restName, model.shader);
+    return in.F32(model.speed) && in.I32(model.order) && in.Text(model.restName) &&
+           in.Text(model.prefixName) && ReadEmbeddedShader(in, model.restName, model.shader);
 }
 
 bool ReadModels(CheckedReader& in, std::vector<cSceneModel>& models) {
@@ -142,7 +142,7 @@ bool cSceneResource::Unload() {
     for (cSceneModel& model : m_models)
         model.model.Release();
     for (std::unique_ptr<ModelInstance>& instance : m_instances) {
-        if (GUISystem::Exists()) GUISystem::Instance()->UnregisterModel(instance.get());
+        GUISystem::UnregisterModel(instance.get());
         instance.reset();
     }
     m_instances.clear();
@@ -240,7 +240,8 @@ void cSceneResource::ReadModelElements(const cXmlNode& models) {
 }
 
 void cSceneResource::ReadShaderElements(const cXmlNode& shaders) {
-    for (const cXmlNode* element = shaders.GetFirstChild(); element != nullptr; element = element->GetNext()) {
+    for (const cXmlNode* element = shaders.GetFirstChild(); element != nullptr;
+         element = element->GetNext()) {
         if (element->GetName() != "shader") continue;
         const std::string name = GetXmlString(element, "name", "");
         if (m_shaders.contains(name)) continue;
@@ -250,10 +251,10 @@ void cSceneResource::ReadShaderElements(const cXmlNode& shaders) {
         const bool clamp = GetXmlBool(element, "clamp", false);
         ShaderDescriptor* shader = nullptr;
         if (const cXmlNode* animation = element->FindAttribute("sanim"); animation != nullptr) {
-            shader = new ShaderDescriptor(mipMap, ShaderAnimationKind(animation->GetValue()),
-                                          GetXmlCount(element, "swidth", 0), GetXmlCount(element, "sheight", 0),
-                                          GetXmlCount(element, "sfcount", 0), GetXmlFloat(element, "sspeed", 0.0f),
-                                          diffuse, opacity, clamp);
+            shader = new ShaderDescriptor(
+                mipMap, ShaderAnimationKind(animation->GetValue()), GetXmlCount(element, "swidth", 0),
+                GetXmlCount(element, "sheight", 0), GetXmlCount(element, "sfcount", 0),
+                GetXmlFloat(element, "sspeed", 0.0f), diffuse, opacity, clamp);
         } else {
             shader = new ShaderDescriptor(mipMap, diffuse, opacity, clamp);
         }
@@ -274,9 +275,11 @@ void cSceneResource::MakeInstances() {
         model.model.SetByName(name);
         auto instance = std::make_unique<ModelInstance>(cModelRef(model.model), 0u);
         if (model.shader)
-            instance->SetShader(ShaderRef(new ShaderInstance(std::make_unique<ShaderDescriptor>(*model.shader))));
+            instance->SetShader(
+                ShaderRef(new ShaderInstance(std::make_unique<ShaderDescriptor>(*model.shader))));
         for (const SceneState& state : model.states)
-            instance->animation.AddSequence(state.name, Sequence{state.speed, state.loop, state.first, state.last});
+            instance->animation.AddSequence(state.name,
+                                            Sequence{state.speed, state.loop, state.first, state.last});
         GUISystem::Instance()->RegisterModel(name, instance.get());
         m_instances.push_back(std::move(instance));
     }

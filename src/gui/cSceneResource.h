@@ -79,7 +79,9 @@ public:
     [[nodiscard]] const std::vector<cSceneModel>& GetModels() const { return m_models; }
     [[nodiscard]] const ShaderMap& GetShaders() const { return m_shaders; }
     // While loaded, one per model, in the models' order; owned by the scene.
-    [[nodiscard]] const std::vector<std::unique_ptr<ModelInstance>>& GetInstances() const { return m_instances; }
+    [[nodiscard]] const std::vector<std::unique_ptr<ModelInstance>>& GetInstances() const {
+        return m_instances;
+    }
 
 protected:
     // Reads what a derived resource stores after the scene part of the packed

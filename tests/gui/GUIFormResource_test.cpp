@@ -29,8 +29,8 @@ FormNode Node(std::string type, std::string name, FormProperties properties = {}
 Bytes HandLaidForm() {
     Packed file;
     file.U32(0).U32(0);
-    file.U32(1);                                                      // root: one child
-    file.U32(1);                                                      // button: one child
+    file.U32(1);                                                         // root: one child
+    file.U32(1);                                                         // button: one child
     file.U32(0).U32(1).Str("text").Str("hi").Str("label").Str("static"); // the static
     file.U32(3).Str("alpha").Str("0,0").Str("alpha").Str("1,100").Str("model").Str("gui\\a\\m");
     file.Str("play").Str("button");
@@ -46,13 +46,16 @@ TEST_F(FormDescription, BuildsTheTreeOfEveryFormElementWithTheModelNamesPrefixed
         <form><window name="first" size="1 2" alignment="cc"><static model="m" helper="h" shader="s"/></window></form>
         <other><window name="ignored"/></other>
         <form><button name="second" toddler_model="t" inc_model="i" dec_model="d" alpha="0,0" alpha="1,100"/></form>)"));
-    const FormNode expected = Node("", "",
-        {},
-        {Node("window", "first", {{"alignment", "cc"}, {"size", "1 2"}},
-              {Node("static", "", {{"helper", "gui\\a\\h"}, {"model", "gui\\a\\m"}, {"shader", "s"}})}),
-         Node("button", "second",
-              {{"alpha", "0,0"}, {"alpha", "1,100"}, {"dec_model", "gui\\a\\d"}, {"inc_model", "gui\\a\\i"},
-               {"toddler_model", "gui\\a\\t"}})});
+    const FormNode expected =
+        Node("", "", {},
+             {Node("window", "first", {{"alignment", "cc"}, {"size", "1 2"}},
+                   {Node("static", "", {{"helper", "gui\\a\\h"}, {"model", "gui\\a\\m"}, {"shader", "s"}})}),
+              Node("button", "second",
+                   {{"alpha", "0,0"},
+                    {"alpha", "1,100"},
+                    {"dec_model", "gui\\a\\d"},
+                    {"inc_model", "gui\\a\\i"},
+                    {"toddler_model", "gui\\a\\t"}})});
     EXPECT_EQ(form.GetRoot(), expected);
     EXPECT_EQ(form.GetModels().size(), 1u) << "the scene part is read too";
 }
@@ -77,9 +80,10 @@ using CompiledForm = SceneTest;
 TEST_F(CompiledForm, ReadsTheHandLaidTreeKeepingRepeatedNamesInOrder) {
     auto& form = AddPacked<GUIFormResource>("form", kForm, HandLaidForm());
     ResourceHandle<GUIFormResource> held(kForm);
-    const FormNode expected = Node("", "", {},
-        {Node("button", "play", {{"alpha", "0,0"}, {"alpha", "1,100"}, {"model", "gui\\a\\m"}},
-              {Node("static", "label", {{"text", "hi"}})})});
+    const FormNode expected =
+        Node("", "", {},
+             {Node("button", "play", {{"alpha", "0,0"}, {"alpha", "1,100"}, {"model", "gui\\a\\m"}},
+                   {Node("static", "label", {{"text", "hi"}})})});
     EXPECT_EQ(form.GetRoot(), expected);
     EXPECT_EQ(Saved(form), HandLaidForm());
 }
@@ -151,7 +155,7 @@ TEST_F(CompiledForm, SixtyFourWindowsDeepStillRead) {
 TEST_F(CompiledForm, ADamagedTreeAlsoRefusesTheScenePartBeforeIt) {
     AddModel("gui\\a\\m");
     auto& described = AddDescribed<GUIFormResource>("form", "gui\\source",
-                                                     Described(R"(<models><model name="m"/></models>)"));
+                                                    Described(R"(<models><model name="m"/></models>)"));
     Bytes bytes = Saved(described);
     bytes.resize(bytes.size() - 2); // the root's type string cut
     auto& form = AddPacked<GUIFormResource>("form", kForm, bytes);
@@ -165,7 +169,7 @@ TEST_F(CompiledForm, ADamagedTreeAlsoRefusesTheScenePartBeforeIt) {
 TEST_F(CompiledForm, ItsModelsAreFoundWhileTheManagerHoldsItsLockForTheForm) {
     AddModel("gui\\a\\m");
     auto& described = AddDescribed<GUIFormResource>("form", "gui\\source",
-                                                     Described(R"(<models><model name="m"/></models>)"));
+                                                    Described(R"(<models><model name="m"/></models>)"));
     AddPacked<GUIFormResource>("form", kForm, Saved(described));
     // The handle loads the form under the manager's lock; the form takes
     // the lock again for each model file.

@@ -102,7 +102,8 @@ protected:
             type, name, ResourceDataSource(cSharedPtr<cStream>(stream), "")));
     }
     // A resource defined by the "resource" element of a description file's text.
-    template <class T> T& AddDescribed(const std::string& type, const std::string& name, const std::string& xml) {
+    template <class T>
+    T& AddDescribed(const std::string& type, const std::string& name, const std::string& xml) {
         cMemoryStream text;
         text.Write(xml.data(), static_cast<uint32_t>(xml.size()));
         cXmlDocument document(text);
@@ -113,7 +114,9 @@ protected:
         return Keep<T>(std::move(resource));
     }
     // A unit quad as the "model" resource of that name.
-    void AddModel(const std::string& name) { AddPacked<ModelResource>("model", name, model_test::StaticQuad()); }
+    void AddModel(const std::string& name) {
+        AddPacked<ModelResource>("model", name, model_test::StaticQuad());
+    }
 
     // What Save writes.
     static Bytes Saved(cResource& resource) {
@@ -121,7 +124,9 @@ protected:
         resource.Save(out);
         return BytesOf(out);
     }
-    static ModelInstance* FindModel(const std::string& name) { return GUISystem::Instance()->FindModel(name); }
+    static ModelInstance* FindModel(const std::string& name) {
+        return GUISystem::Instance()->FindModel(name);
+    }
 
 private:
     template <class T> T& Keep(std::unique_ptr<cResource> resource) {

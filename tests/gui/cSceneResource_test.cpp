@@ -154,7 +154,8 @@ TEST_F(SceneDescription, LoadsAgainFromTheKeptModelsAndStillSavesItsShadersAfter
 }
 
 TEST_F(SceneDescription, AModelWithoutItsFileStillGetsAnInstanceWithoutAMesh) {
-    auto& scene = AddDescribed<cSceneResource>("scene", kScene, Described(R"(<models><model name="gone"/></models>)"));
+    auto& scene =
+        AddDescribed<cSceneResource>("scene", kScene, Described(R"(<models><model name="gone"/></models>)"));
     StderrCapture log;
     ResourceHandle<cSceneResource> held(kScene);
     EXPECT_NE(log.Text().find("Resource:gui\\scene\\gone not found"), std::string::npos);

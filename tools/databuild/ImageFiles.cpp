@@ -172,6 +172,48 @@ Picture Rings(uint32_t size) {
     return picture;
 }
 
+// Distance from the point to the edge of a rounded rectangle, negative inside.
+double RoundedEdge(double x, double y, double left, double top, double width, double height, double radius) {
+    const double cx = std::clamp(x, left + radius, left + width - radius);
+    const double cy = std::clamp(y, top + radius, top + height - radius);
+    return std::hypot(x - cx, y - cy) - radius;
+}
+
+// One button look in a cell of the picture: a dark outline, a light frame and
+// a body in the look's colour, lighter at the top, on the dark ground that
+// fills the corners.
+void DrawButton(Picture& picture, uint32_t left, uint32_t top, uint32_t width, uint32_t height,
+                const double colour[3]) {
+    const double radius = height * 0.3;
+    for (uint32_t y = top; y < top + height; ++y) {
+        for (uint32_t x = left; x < left + width; ++x) {
+            const double edge =
+                RoundedEdge(x + 0.5, y + 0.5, left + 2.0, top + 2.0, width - 4.0, height - 4.0, radius);
+            uint8_t* p = picture.At(x, y);
+            const double light = 1.25 - 0.5 * (y - top) / double(height);
+            for (int c = 0; c < 3; ++c) {
+                double value = colour[c] * light;
+                if (edge > -7.0) value = 235.0; // the frame
+                if (edge > -2.0) value = 25.0;  // the outline
+                if (edge > 0.0) value = 15.0;   // the ground
+                p[c] = Byte(value);
+            }
+        }
+    }
+}
+
+// The four looks of a push button on a 2 x 2 grid, frame by frame: normal,
+// hover, pressed, disabled.
+Picture ButtonLooks(uint32_t width, uint32_t height) {
+    Picture picture(width, height, 3);
+    const double looks[4][3] = {{50, 100, 190}, {80, 160, 245}, {235, 140, 35}, {120, 120, 120}};
+    const uint32_t w = width / 2;
+    const uint32_t h = height / 2;
+    for (uint32_t frame = 0; frame < 4; ++frame)
+        DrawButton(picture, (frame % 2) * w, (frame / 2) * h, w, h, looks[frame]);
+    return picture;
+}
+
 } // namespace
 
 void WriteTga(const fs::path& path, const Picture& picture, TgaOrigin origin, bool runLength) {
@@ -248,5 +290,6 @@ int WriteSampleImages(const fs::path& pack) {
     WriteJpeg(folder / "rings.jpg", Rings(64), 90);
     WriteTga(folder / "white.tga", Plain(8, 3), TgaOrigin::BottomLeft, false);
     WriteTga(folder / "white_mask.tga", Plain(8, 1), TgaOrigin::BottomLeft, true);
-    return 7;
+    WriteTga(folder / "button_looks.tga", ButtonLooks(256, 128), TgaOrigin::TopLeft, true);
+    return 8;
 }

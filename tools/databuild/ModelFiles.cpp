@@ -197,20 +197,30 @@ void WriteModelFile(const fs::path& description, const fs::path& out) {
     Save(out, ModelFileBytes(description, Root(description, document, "model")));
 }
 
-void WriteQuadModel(const fs::path& out, float x, float y, float width, float height) {
+void WriteQuadModel(const fs::path& out, const QuadRect& rect, float u, float v, const QuadRect* from) {
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("model");
-    root.append_attribute("kind") = "static";
+    root.append_attribute("kind") = from != nullptr ? "frames" : "static";
     root.append_child("indices").text() = "0 1 2 2 1 3";
-    const auto vertex = [&](const char* uv, float px, float py) {
-        pugi::xml_node node = root.append_child("vertex");
-        node.append_attribute("uv") = uv;
-        node.append_attribute("position") = (std::to_string(px) + " " + std::to_string(py) + " 0").c_str();
+    const std::string right = std::to_string(u);
+    const std::string bottom = std::to_string(v);
+    const auto corners = [&](pugi::xml_node parent, const QuadRect& r) {
+        const auto vertex = [&](const std::string& uv, float x, float y) {
+            pugi::xml_node node = parent.append_child("vertex");
+            node.append_attribute("uv") = uv.c_str();
+            node.append_attribute("position") = (std::to_string(x) + " " + std::to_string(y) + " 0").c_str();
+        };
+        vertex("0 " + bottom, r.x, r.y);
+        vertex("0 0", r.x, r.y + r.height);
+        vertex(right + " " + bottom, r.x + r.width, r.y);
+        vertex(right + " 0", r.x + r.width, r.y + r.height);
     };
-    vertex("0 1", x, y);
-    vertex("0 0", x, y + height);
-    vertex("1 1", x + width, y);
-    vertex("1 0", x + width, y + height);
+    if (from != nullptr) {
+        corners(root.append_child("frame"), *from);
+        corners(root.append_child("frame"), rect);
+    } else {
+        corners(root, rect);
+    }
     Save(out, ModelFileBytes(out, root));
 }
 

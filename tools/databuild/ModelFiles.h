@@ -14,9 +14,19 @@
 // normal, position). Throws std::runtime_error naming the file and the fault.
 void WriteModelFile(const std::filesystem::path& description, const std::filesystem::path& out);
 
-// A static quad in the x-y plane from (x, y) to (x + width, y + height),
-// textured corner to corner with v = 0 at the top, as a model file.
-void WriteQuadModel(const std::filesystem::path& out, float x, float y, float width, float height);
+// A rectangle in the x-y plane: its lower left corner and its size.
+struct QuadRect {
+    float x = 0.0f;
+    float y = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+};
+
+// A quad model of the rectangle, textured from (0, 0) at its top left to
+// (u, v) at its bottom right. With from, a model of two vertex frames that
+// goes from that rectangle (frame 0) to rect (frame 1).
+void WriteQuadModel(const std::filesystem::path& out, const QuadRect& rect, float u, float v,
+                    const QuadRect* from);
 
 // A particle-system description: the root "particles" with attributes named
 // as the file's fields; six-key fields take six values (three or four per key

@@ -26,6 +26,22 @@ fs::path FolderOf(const std::string& name) {
     return folder;
 }
 
+std::vector<float> Numbers(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<float> values;
+    float value = 0.0f;
+    while (in >> value)
+        values.push_back(value);
+    return values;
+}
+
+QuadRect Rect(const std::string& what, const char* attribute, const std::string& text) {
+    const std::vector<float> values = Numbers(text);
+    if (values.size() != 4 || values[2] <= 0.0f || values[3] <= 0.0f)
+        throw std::runtime_error(what + ": \"" + attribute + "\" needs x, y and a positive width and height");
+    return {values[0], values[1], values[2], values[3]};
+}
+
 int WriteModels(const DescriptionFile::Element& models, const std::string& scene, const fs::path& where,
                 const fs::path& pack) {
     int written = 0;
@@ -33,18 +49,24 @@ int WriteModels(const DescriptionFile::Element& models, const std::string& scene
         const std::string* quad = Attribute(model, "quad");
         if (model.name != "model" || quad == nullptr) continue;
         const std::string* name = Attribute(model, "name");
-        const std::string what = where.string() + ": model " + (name != nullptr ? *name : "") + " of " + scene;
+        const std::string what =
+            where.string() + ": model " + (name != nullptr ? *name : "") + " of " + scene;
         if (name == nullptr || name->empty() || name->find_first_of("\\/") != std::string::npos ||
             std::any_of(name->begin(), name->end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
             throw std::runtime_error(what + ": a model with a quad needs a plain lower-case name");
-        std::istringstream text(*quad);
-        std::vector<float> values;
-        float value = 0.0f;
-        while (text >> value)
-            values.push_back(value);
-        if (values.size() != 4 || values[2] <= 0.0f || values[3] <= 0.0f)
-            throw std::runtime_error(what + ": \"quad\" needs x, y and a positive width and height");
-        WriteQuadModel(pack / FolderOf(scene) / (*name + ".mlf"), values[0], values[1], values[2], values[3]);
+        const QuadRect rect = Rect(what, "quad", *quad);
+        const std::string* grow = Attribute(model, "grow");
+        const QuadRect from = grow != nullptr ? Rect(what, "grow", *grow) : QuadRect{};
+        float u = 1.0f;
+        float v = 1.0f;
+        if (const std::string* uv = Attribute(model, "uv"); uv != nullptr) {
+            const std::vector<float> values = Numbers(*uv);
+            if (values.size() != 2) throw std::runtime_error(what + ": \"uv\" needs two numbers");
+            u = values[0];
+            v = values[1];
+        }
+        WriteQuadModel(pack / FolderOf(scene) / (*name + ".mlf"), rect, u, v,
+                       grow != nullptr ? &from : nullptr);
         ++written;
     }
     return written;

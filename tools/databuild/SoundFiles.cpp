@@ -175,6 +175,15 @@ int WriteSampleSounds(const fs::path& pack) {
     WriteWav(game / "button02.wav", ToStereo(button, 0.0f, 0.5f));
     ++files;
 
+    // The buttons' default click, and a soft tick as the cursor enters one.
+    Signal press = Click(0.04f, 5);
+    Add(press, Glide(0.07f, 880.0f, 590.0f, 5.0f), 0, 0.5f);
+    WriteWav(game / "button03.wav", ToStereo(press, 0.0f, 0.5f));
+    ++files;
+    Signal hover = Glide(0.05f, 1760.0f, 1980.0f, 8.0f);
+    WriteWav(game / "button_select.wav", ToStereo(hover, 0.0f, 0.25f));
+    ++files;
+
     Signal start; // a rising arpeggio
     const float notes[] = {523.25f, 659.25f, 783.99f, 1046.50f};
     for (size_t i = 0; i < 4; ++i)

@@ -135,6 +135,10 @@ void ShaderBinding::Apply() const {
         system.ResetTexture(stage);
 }
 
+void ShaderBinding::SetTime(uint32_t stage, float time) {
+    if (m_copy && stage < m_copy->GetStageCount()) m_times.at(stage) = time;
+}
+
 void ShaderBinding::SetNetSize(uint32_t columns, uint32_t rows) {
     if (!m_copy) return;
     for (uint32_t i = 0; i < m_copy->GetStageCount(); ++i) {

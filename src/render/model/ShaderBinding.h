@@ -39,6 +39,9 @@ public:
     // Null without a shader.
     [[nodiscard]] const ShaderDescriptor* GetCopy() const { return m_copy.get(); }
     [[nodiscard]] float GetTime(uint32_t stage) const { return m_times.at(stage); }
+    // Sets a stage's animation time, which its next step turns into the
+    // frame shown; nothing for a stage the copy does not have.
+    void SetTime(uint32_t stage, float time);
 
 private:
     void ResetTimes();
