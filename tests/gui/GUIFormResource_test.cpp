@@ -115,10 +115,7 @@ TEST_F(CompiledForm, ADamagedFormIsRefusedWithAnErrorEntryAndBuildsNothing) {
     const Bytes good = HandLaidForm();
     // Offsets: the root's child count at 8, the button's at 12, the
     // static's property count at 20 and its first name's length at 24.
-    const struct {
-        const char* why;
-        Bytes data;
-    } cases[] = {
+    const std::vector<Damaged> cases = {
         {"a child count of four thousand million", Patched(good, 8, 4000000000u)},
         {"a child count one too many", Patched(good, 12, 2)},
         {"a property count of four thousand million", Patched(good, 20, 4000000000u)},
@@ -128,17 +125,10 @@ TEST_F(CompiledForm, ADamagedFormIsRefusedWithAnErrorEntryAndBuildsNothing) {
         {"nested 65 windows deep", NestedForm(65)},
     };
     AddModel("gui\\a\\m");
-    for (size_t i = 0; i < std::size(cases); ++i) {
-        SCOPED_TRACE(cases[i].why);
-        const std::string name = "gui\\damaged" + std::to_string(i);
-        auto& form = AddPacked<GUIFormResource>("form", name, cases[i].data);
-        StderrCapture log;
-        ResourceHandle<GUIFormResource> held(name);
-        EXPECT_NE(log.Text().find("Error: The data of \"" + name + "\" are damaged"), std::string::npos)
-            << log.Text();
-        EXPECT_EQ(form.GetRoot(), FormNode{});
-        EXPECT_TRUE(form.GetModels().empty());
-    }
+    ExpectRefused<GUIFormResource>("form", cases, [](const GUIFormResource& resource) {
+        EXPECT_EQ(resource.GetRoot(), FormNode{});
+        EXPECT_TRUE(resource.GetModels().empty());
+    });
 }
 
 TEST_F(CompiledForm, SixtyFourWindowsDeepStillRead) {

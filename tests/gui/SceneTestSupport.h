@@ -8,7 +8,9 @@
 #include "render/RenderManager.h"
 #include "render/RenderTestSupport.h"
 #include "render/model/ModelInstance.h"
+#include "resources/ResourceHandle.h"
 #include "resources/cResourceManager.h"
+#include "support/StderrCapture.h"
 #include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
@@ -123,6 +125,25 @@ protected:
         cMemoryStream out;
         resource.Save(out);
         return BytesOf(out);
+    }
+    struct Damaged {
+        const char* why;
+        Bytes data;
+    };
+    // Each case's data, loaded as a resource of the type, is refused with an
+    // error entry naming it; check then looks at what the resource holds.
+    template <class T, class Check>
+    void ExpectRefused(const std::string& type, const std::vector<Damaged>& cases, Check check) {
+        for (size_t i = 0; i < cases.size(); ++i) {
+            SCOPED_TRACE(cases[i].why);
+            const std::string name = "gui\\damaged" + std::to_string(i);
+            T& resource = AddPacked<T>(type, name, cases[i].data);
+            StderrCapture log;
+            ResourceHandle<T> held(name);
+            EXPECT_NE(log.Text().find("Error: The data of \"" + name + "\" are damaged"), std::string::npos)
+                << log.Text();
+            check(resource);
+        }
     }
     static ModelInstance* FindModel(const std::string& name) {
         return GUISystem::Instance()->FindModel(name);

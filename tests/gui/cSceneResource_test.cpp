@@ -244,10 +244,7 @@ TEST_F(PackedScene, ADamagedFormIsRefusedWithAnErrorEntryAndBuildsNothing) {
     // length at 4, the state count at 17, the state name's length at 21.
     const size_t shaderSize = 4 + 13 + 4 + 10 + 4 + 4 + 1 + 4 + 4 + 4 + 8 + 8;
     const size_t shaderCount = shaderSize + 4 + ShaderFile("textures\\own").size();
-    const struct {
-        const char* why;
-        Bytes data;
-    } cases[] = {
+    const std::vector<Damaged> cases = {
         {"a model count of four thousand million", Patched(good, 0, 4000000000u)},
         {"a model count one too many", Patched(good, 0, 2)},
         {"a name longer than the data", Patched(good, 4, 1000)},
@@ -258,17 +255,10 @@ TEST_F(PackedScene, ADamagedFormIsRefusedWithAnErrorEntryAndBuildsNothing) {
         {"cut after the models", Bytes(good.begin(), good.begin() + static_cast<long>(shaderCount))},
     };
     AddModel("gui\\scene\\logo_main");
-    for (size_t i = 0; i < std::size(cases); ++i) {
-        SCOPED_TRACE(cases[i].why);
-        const std::string name = "gui\\damaged" + std::to_string(i);
-        auto& scene = AddPacked<cSceneResource>("scene", name, cases[i].data);
-        StderrCapture log;
-        ResourceHandle<cSceneResource> held(name);
-        EXPECT_NE(log.Text().find("Error: The data of \"" + name + "\" are damaged"), std::string::npos)
-            << log.Text();
-        EXPECT_TRUE(scene.GetModels().empty());
-        EXPECT_TRUE(scene.GetInstances().empty());
-    }
+    ExpectRefused<cSceneResource>("scene", cases, [](const cSceneResource& resource) {
+        EXPECT_TRUE(resource.GetModels().empty());
+        EXPECT_TRUE(resource.GetInstances().empty());
+    });
 }
 
 } // namespace
