@@ -1,8 +1,12 @@
 #include "gui/GUIFormResource.h"
 #include "core/cXmlNode.h"
+#include "gui/GUIWindow.h"
+#include "gui/GUIWindowFactory.h"
 #include "resources/cResourceManager.h"
 #include <array>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -13,6 +17,19 @@ bool NamesSceneModel(std::string_view attribute) {
     for (const std::string_view name : kNames)
         if (attribute == name) return true;
     return false;
+}
+
+void CreateWindowTree(GUIWindow* parent, const FormNode& node) {
+    std::vector<std::pair<GUIWindow*, const FormNode*>> made;
+    for (const FormNode& child : node.children) {
+        GUIWindow* window = GUIWindowFactory::Instance()->Create(child.type, child.name, parent);
+        if (window == nullptr) continue;
+        made.emplace_back(window, &child);
+        CreateWindowTree(window, child);
+    }
+    for (const auto& [window, child] : made)
+        for (const auto& [name, text] : child->properties)
+            window->SetProperty(name, text);
 }
 
 } // namespace
@@ -37,6 +54,10 @@ void GUIFormResource::Unregister() {
 void GUIFormResource::Save(cStream& out) {
     cSceneResource::Save(out);
     m_root.Write(out);
+}
+
+void GUIFormResource::CreateWindows(GUIWindow* parent) const {
+    CreateWindowTree(parent, m_root);
 }
 
 void GUIFormResource::ReadDescription(cXmlNode& element) {

@@ -3,6 +3,7 @@
 #include "gui/cSceneResource.h"
 #include <string>
 
+class GUIWindow;
 class cXmlNode;
 
 // Type "form": the layout of a screen, a scene (its models and shaders) and
@@ -30,6 +31,14 @@ public:
     void Save(cStream& out) override;
     void ReadDescription(cXmlNode& element) override;
     [[nodiscard]] const char* GetTypeName() const override { return "form"; }
+
+    // Builds the form's windows under parent, as many times as it is called.
+    // Each window is made by the window factory and appended to its parent at
+    // once; an unknown type is skipped with its whole subtree. A window's
+    // properties are set once its subtree and all its siblings exist, in name
+    // order, so deeper windows get theirs before their ancestors. The form
+    // must be held while this runs; the windows keep no reference to it.
+    void CreateWindows(GUIWindow* parent) const;
 
     [[nodiscard]] const FormNode& GetRoot() const { return m_root; }
 

@@ -1,10 +1,12 @@
 #include "gui/GUISystem.h"
 #include "gui/GUICursor.h"
 #include "gui/GUIFontResource.h"
+#include "gui/GUIFormResource.h"
 #include "gui/GUITextResource.h"
 #include "gui/GUIWindow.h"
 #include "gui/GUIWindowManager.h"
 #include "gui/cGUIFontDataResource.h"
+#include "gui/cSceneResource.h"
 #include "render/RenderManager.h"
 #include <algorithm>
 
@@ -20,7 +22,9 @@ constexpr float kPickLength = 1100.0f;
 GUISystem::GUISystem() {
     GUIFontResource::RegisterType();
     cGUIFontDataResource::RegisterType();
+    RegisterFormResourceType();
     GUITextResource::RegisterType();
+    RegisterSceneResourceType();
 }
 
 GUISystem::~GUISystem() {

@@ -18,8 +18,8 @@ class ModelInstance;
 // picking, input, update and drawing of the tree.
 class GUISystem : public Singletone<GUISystem> {
 public:
-    // Registers the resource types "font", "font_file" (extension "fnt") and
-    // "text".
+    // Registers the resource types "font", "font_file" (extension "fnt"),
+    // "form", "text" and "scene".
     GUISystem();
     // The text and font tables go, the camera is destroyed, the model map is emptied.
     ~GUISystem() override;

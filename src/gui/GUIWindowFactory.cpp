@@ -1,8 +1,10 @@
 #include "gui/GUIWindowFactory.h"
+#include "gui/GUIButton.h"
 #include "gui/GUIWindow.h"
 
 GUIWindowFactory::GUIWindowFactory() {
     Register("window", &CreateWindowOf<GUIWindow>);
+    Register("button", &CreateWindowOf<GUIButton>);
 }
 
 void GUIWindowFactory::Register(const std::string& type, Creator creator) {

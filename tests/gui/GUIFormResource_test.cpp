@@ -1,5 +1,7 @@
 #include "SceneTestSupport.h"
 #include "core/CheckedReader.h"
+#include "gui/GUIWindow.h"
+#include "gui/GUIWindowFactory.h"
 #include "resources/ResourceHandle.h"
 #include "support/StderrCapture.h"
 #include <gtest/gtest.h>
@@ -167,6 +169,118 @@ TEST_F(CompiledForm, ItsModelsAreFoundWhileTheManagerHoldsItsLockForTheForm) {
     ModelInstance* model = FindModel("gui\\a\\m");
     ASSERT_NE(model, nullptr);
     EXPECT_NE(model->GetModel(), nullptr);
+}
+
+// Window type "spy": records every property a form sets on it, with the
+// children it had then. "size" and "alignment" are its own, so the window's
+// own setters are not run.
+class SpyWindow : public GUIWindow {
+public:
+    struct Call {
+        std::string window, property, text;
+        size_t children;
+        bool operator==(const Call&) const = default;
+    };
+    static inline std::vector<Call> calls;
+
+    SpyWindow(std::string name, GUIWindow* parent) : GUIWindow(std::move(name), parent) {
+        for (const char* property : {"size", "alignment", "alpha", "first"}) {
+            m_recorders.push_back(std::make_unique<Recorder>(Recorder{this, property}));
+            GetProperties().BindString(property, DelegatePtr<std::string&>(),
+                                       MakeDelegate(m_recorders.back().get(), &Recorder::Set));
+        }
+        m_built = true; // binding hands the earlier bindings' texts over: not the form's
+    }
+    static GUIWindow* Create(const std::string& name, GUIWindow* parent) {
+        return new SpyWindow(name, parent);
+    }
+
+private:
+    struct Recorder {
+        SpyWindow* owner;
+        std::string property;
+        void Set(const std::string& text) {
+            if (owner->m_built)
+                calls.push_back({owner->GetName(), property, text, owner->GetChildren().size()});
+        }
+    };
+    std::vector<std::unique_ptr<Recorder>> m_recorders;
+    bool m_built = false;
+};
+
+void PrintTo(const SpyWindow::Call& call, std::ostream* out) {
+    *out << call.window << "." << call.property << "=" << call.text << " (" << call.children << " children)";
+}
+
+class CreateWindowsTest : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        GUIWindowFactory::Instance()->Register("spy", &SpyWindow::Create);
+        SpyWindow::calls.clear();
+    }
+    // The names of the parent's subtree, depth first, children in brackets.
+    static std::string Tree(const GUIWindow& window) {
+        std::string out;
+        for (const GUIWindow* child : window.GetChildren()) {
+            out += "<" + std::string(child->GetTypeName()) + " " + child->GetName() + ">";
+            if (!child->GetChildren().empty()) out += "[" + Tree(*child) + "]";
+        }
+        return out;
+    }
+};
+
+TEST_F(CreateWindowsTest, BuildsTheWindowsOfEveryFormElementAndSkipsUnknownTypesWithTheirSubtrees) {
+    auto& form = AddDescribed<GUIFormResource>("form", kForm, Described(R"(
+        <form><window name="a"><button name="b"/><unknown name="u"><window name="lost"/></unknown>
+              <window/></window></form>
+        <form><Window name="case"/><window name="c"/></form>)"));
+    GUIWindow parent("parent", nullptr);
+    form.CreateWindows(&parent);
+    EXPECT_EQ(Tree(parent), "<window a>[<button b><window >]<window c>")
+        << "no \"default\" name, type names compared exactly";
+    form.CreateWindows(&parent);
+    EXPECT_EQ(parent.GetChildren().size(), 4u) << "each call builds a new set";
+}
+
+TEST_F(CreateWindowsTest, SetsPropertiesInNameOrderOnceTheSubtreeExistsDeeperWindowsFirst) {
+    auto& form = AddDescribed<GUIFormResource>("form", kForm, Described(R"(
+        <form><spy name="outer" size="1 1 1" first="x" alignment="cc">
+                  <spy name="inner" alpha="0,0" alpha="1,100"/><spy name="sibling" first="y"/></spy>
+              <spy name="last" first="z"/></form>)"));
+    GUIWindow parent("parent", nullptr);
+    form.CreateWindows(&parent);
+    using Call = SpyWindow::Call;
+    EXPECT_EQ(SpyWindow::calls, (std::vector<Call>{{"inner", "alpha", "0,0", 0},
+                                                   {"inner", "alpha", "1,100", 0},
+                                                   {"sibling", "first", "y", 0},
+                                                   {"outer", "alignment", "cc", 2},
+                                                   {"outer", "first", "x", 2},
+                                                   {"outer", "size", "1 1 1", 2},
+                                                   {"last", "first", "z", 0}}));
+}
+
+TEST_F(CreateWindowsTest, ARepeatedCompiledPropertyReachesTheWindowTwiceAndTheSecondTextStays) {
+    Packed file;
+    file.U32(0).U32(0);
+    file.U32(1).U32(0).U32(3).Str("first").Str("one").Str("first").Str("two").Str("plain").Str("text");
+    file.Str("w").Str("spy").U32(0).Str("").Str("");
+    auto& form = AddPacked<GUIFormResource>("form", kForm, file.Get());
+    ResourceHandle<GUIFormResource> held(kForm);
+    GUIWindow parent("parent", nullptr);
+    form.CreateWindows(&parent);
+    EXPECT_EQ(SpyWindow::calls,
+              (std::vector<SpyWindow::Call>{{"w", "first", "one", 0}, {"w", "first", "two", 0}}));
+    ASSERT_EQ(parent.GetChildren().size(), 1u);
+    EXPECT_EQ(parent.GetChildren()[0]->GetProperty("plain"), "text")
+        << "an unregistered name is a plain property";
+}
+
+TEST_F(CreateWindowsTest, AnEmptyRootCreatesNothing) {
+    auto& form = AddDescribed<GUIFormResource>("form", kForm, Described("<models/>"));
+    GUIWindow parent("parent", nullptr);
+    form.CreateWindows(&parent);
+    EXPECT_TRUE(parent.GetChildren().empty());
 }
 
 } // namespace

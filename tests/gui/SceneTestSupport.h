@@ -76,24 +76,17 @@ inline cXmlNode* FindResourceElement(cXmlNode* node) {
     return nullptr;
 }
 
-// The render manager (with the model types), the "scene" and "form" types,
-// and resources made and registered as a mounted pack would make them.
-class SceneTest : public render_test::RenderTest {
+// Resources made and registered as a mounted pack would make them; Forget
+// unregisters and deletes them, before the singletons go.
+class PackedResources {
 protected:
-    void SetUp() override {
-        RenderTest::SetUp();
-        (void)RenderManager::Instance();
-        RegisterSceneResourceType();
-        RegisterFormResourceType();
-    }
-    void TearDown() override {
+    void Forget() {
         for (auto it = m_resources.rbegin(); it != m_resources.rend(); ++it)
             (*it)->Unregister();
         // Scenes first: their instances hold the model files.
         for (auto it = m_resources.rbegin(); it != m_resources.rend(); ++it)
             it->reset();
         m_resources.clear();
-        RenderTest::TearDown();
     }
 
     // A resource whose bytes lie in an archive.
@@ -159,6 +152,21 @@ private:
     }
 
     std::vector<std::unique_ptr<cResource>> m_resources;
+};
+
+// The render manager (with the model types) and the "scene" and "form" types.
+class SceneTest : public render_test::RenderTest, public PackedResources {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        (void)RenderManager::Instance();
+        RegisterSceneResourceType();
+        RegisterFormResourceType();
+    }
+    void TearDown() override {
+        Forget();
+        RenderTest::TearDown();
+    }
 };
 
 } // namespace scene_test

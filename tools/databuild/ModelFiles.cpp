@@ -83,7 +83,9 @@ std::string ModelFileBytes(const fs::path& description, const pugi::xml_node& ro
     if (kind == "static") {
         const uint32_t vertexCount = Count(root, "vertex");
         const std::vector<uint32_t> indices = Indices(description, root, vertexCount);
-        file.U32(0x1 | listFlag | 0x100000);
+        // With "live_bounds", instances measure their box from the vertices at every update.
+        const uint32_t liveBounds = root.attribute("live_bounds").as_bool(false) ? 0x8000u : 0u;
+        file.U32(0x1 | listFlag | liveBounds | 0x100000);
         file.U32(static_cast<uint32_t>(indices.size()));
         file.U32(vertexCount);
         for (const uint32_t index : indices)
@@ -201,6 +203,8 @@ void WriteQuadModel(const fs::path& out, const QuadRect& rect, float u, float v,
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("model");
     root.append_attribute("kind") = from != nullptr ? "frames" : "static";
+    // Controls take their hit areas from the box: a still quad measures it.
+    if (from == nullptr) root.append_attribute("live_bounds") = "true";
     root.append_child("indices").text() = "0 1 2 2 1 3";
     const std::string right = std::to_string(u);
     const std::string bottom = std::to_string(v);
