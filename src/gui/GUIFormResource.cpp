@@ -53,7 +53,8 @@ void GUIFormResource::Unregister() {
 
 void GUIFormResource::Save(cStream& out) {
     cSceneResource::Save(out);
-    m_root.Write(out);
+    // Data that the form was read from hold its tree already.
+    if (!IsReadFromData()) m_root.Write(out);
 }
 
 void GUIFormResource::CreateWindows(GUIWindow* parent) const {

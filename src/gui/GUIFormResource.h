@@ -27,7 +27,7 @@ public:
 
     void Register() override;
     void Unregister() override;
-    // The compiled form.
+    // The compiled form; a form read from data writes those data as they are.
     void Save(cStream& out) override;
     void ReadDescription(cXmlNode& element) override;
     [[nodiscard]] const char* GetTypeName() const override { return "form"; }

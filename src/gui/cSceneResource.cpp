@@ -160,6 +160,12 @@ void cSceneResource::Unregister() {
 }
 
 void cSceneResource::Save(cStream& out) {
+    // Read from data, its models may not be loaded at all: the data are
+    // already the packed form.
+    if (IsReadFromData()) {
+        cResource::Save(out);
+        return;
+    }
     WriteU32(out, static_cast<uint32_t>(m_models.size()));
     for (const cSceneModel& model : m_models) {
         WriteString(out, model.name);

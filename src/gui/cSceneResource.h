@@ -69,7 +69,7 @@ public:
     bool Unload() override;
     void Register() override;
     void Unregister() override;
-    // The packed form.
+    // The packed form; a scene read from data writes those data as they are.
     void Save(cStream& out) override;
     // The children "models" and "shaders" of the element; others are left alone.
     void ReadDescription(cXmlNode& element) override;
@@ -84,6 +84,8 @@ public:
     }
 
 protected:
+    // The resource has a stream or a file to read from, not only a description.
+    [[nodiscard]] bool IsReadFromData();
     // Reads what a derived resource stores after the scene part of the packed
     // form. False refuses the whole resource. The scene has no part of its own.
     virtual bool ReadPackedPart(CheckedReader& in);
@@ -95,7 +97,6 @@ private:
     // Each model takes the map's shader of its own name, or none.
     void BindShaders();
     void MakeInstances();
-    [[nodiscard]] bool IsReadFromData();
 
     std::vector<cSceneModel> m_models;
     ShaderMap m_shaders;

@@ -84,20 +84,6 @@ protected:
         GuiTest::TearDown();
     }
 
-    // A quad model file over the rectangle; its instances measure their box.
-    static Bytes PlacedQuad(float x, float y, float w, float h) {
-        model_test::Layout file;
-        file.U32(model_file::kStatic | model_file::kTriangleList | ModelInstance::kLiveBounds).U32(6).U32(4);
-        for (const int index : {0, 1, 2, 2, 1, 3})
-            file.U16(static_cast<uint16_t>(index));
-        model_test::StaticVertex(file, 0, 0, x, y, 0);
-        model_test::StaticVertex(file, 0, 1, x, y + h, 0);
-        model_test::StaticVertex(file, 1, 0, x + w, y, 0);
-        model_test::StaticVertex(file, 1, 1, x + w, y + h, 0);
-        file.Floats({x, y, 0, x + w, y + h, 0});
-        return file.Finish("QVMLF", 202);
-    }
-
     GUIButton& MakeButton(GUIWindow* parent = nullptr, const char* model = kModel) {
         auto* made = new GUIButton("button", parent != nullptr ? parent : user);
         made->SetProperty("model", model);

@@ -90,6 +90,25 @@ TEST_F(CompiledForm, ReadsTheHandLaidTreeKeepingRepeatedNamesInOrder) {
     EXPECT_EQ(Saved(form), HandLaidForm());
 }
 
+TEST_F(CompiledForm, AnArchivedFormOrSceneSavesItsDataAsTheyAreLoadedOrNot) {
+    // An archive packed again from mounted archives holds what they held,
+    // though nothing was loaded.
+    AddModel("gui\\a\\m");
+    auto& described = AddDescribed<GUIFormResource>("form", "gui\\source", Described(R"(
+        <models><model name="m"/></models><form><window name="w"/></form>)"));
+    const Bytes form = Saved(described);
+    auto& archived = AddPacked<GUIFormResource>("form", kForm, form);
+    EXPECT_EQ(Saved(archived), form);
+    {
+        ResourceHandle<GUIFormResource> held(kForm);
+        EXPECT_EQ(Saved(archived), form);
+    }
+    EXPECT_EQ(Saved(archived), form) << "unloaded again";
+    const Bytes scene = Packed().U32(0).U32(1).Str("s").Str("s").U32(0).Get();
+    auto& packedScene = AddPacked<cSceneResource>("scene", "gui\\scene", scene);
+    EXPECT_EQ(Saved(packedScene), scene);
+}
+
 TEST_F(CompiledForm, ReadsItsTreeAgainAfterAnUnloadWithTheSameResult) {
     auto& form = AddPacked<GUIFormResource>("form", kForm, HandLaidForm());
     FormNode first;

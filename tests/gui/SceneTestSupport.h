@@ -61,6 +61,38 @@ inline Bytes BytesOf(const cMemoryStream& stream) {
     return stream.GetSize() == 0 ? Bytes{} : Bytes(stream.GetData(), stream.GetData() + stream.GetSize());
 }
 
+// The four corners of a rectangle as a model file's vertices.
+inline void QuadVertices(model_test::Layout& file, float x, float y, float w, float h) {
+    model_test::StaticVertex(file, 0, 0, x, y, 0);
+    model_test::StaticVertex(file, 0, 1, x, y + h, 0);
+    model_test::StaticVertex(file, 1, 0, x + w, y, 0);
+    model_test::StaticVertex(file, 1, 1, x + w, y + h, 0);
+}
+
+// A quad model file over the rectangle; its instances measure their box.
+inline Bytes PlacedQuad(float x, float y, float w, float h) {
+    model_test::Layout file;
+    file.U32(model_file::kStatic | model_file::kTriangleList | ModelInstance::kLiveBounds).U32(6).U32(4);
+    for (const int index : {0, 1, 2, 2, 1, 3})
+        file.U16(static_cast<uint16_t>(index));
+    QuadVertices(file, x, y, w, h);
+    file.Floats({x, y, 0, x + w, y + h, 0});
+    return file.Finish("QVMLF", 202);
+}
+
+// A model file of two vertex frames: the quad over (x, y, w0, h0), then over (x, y, w1, h1).
+inline Bytes GrowingQuad(float x, float y, float w0, float h0, float w1, float h1) {
+    model_test::Layout file;
+    file.U32(model_file::kVertexFrames | model_file::kTriangleList).U32(2).U32(0).F32(0.0f).U32(6).U32(4);
+    for (const int index : {0, 1, 2, 2, 1, 3})
+        file.U16(static_cast<uint16_t>(index));
+    QuadVertices(file, x, y, w0, h0);
+    QuadVertices(file, x, y, w1, h1);
+    file.Floats({x, y, 0, x + w0, y + h0, 0});
+    file.Floats({x, y, 0, x + w1, y + h1, 0});
+    return file.Finish("QVMLF", 202);
+}
+
 // The bytes with the u32 at offset replaced by value.
 inline Bytes Patched(Bytes bytes, size_t offset, uint32_t value) {
     for (size_t i = 0; i < 4; ++i)

@@ -203,14 +203,15 @@ void DrawButton(Picture& picture, uint32_t left, uint32_t top, uint32_t width, u
 }
 
 // The four looks of a push button on a 2 x 2 grid, frame by frame: normal,
-// hover, pressed, disabled.
+// hover, pressed, disabled. Texture rows count from the picture's bottom, so
+// the first two frames are the lower row.
 Picture ButtonLooks(uint32_t width, uint32_t height) {
     Picture picture(width, height, 3);
     const double looks[4][3] = {{50, 100, 190}, {80, 160, 245}, {235, 140, 35}, {120, 120, 120}};
     const uint32_t w = width / 2;
     const uint32_t h = height / 2;
     for (uint32_t frame = 0; frame < 4; ++frame)
-        DrawButton(picture, (frame % 2) * w, (frame / 2) * h, w, h, looks[frame]);
+        DrawButton(picture, (frame % 2) * w, (1 - frame / 2) * h, w, h, looks[frame]);
     return picture;
 }
 
