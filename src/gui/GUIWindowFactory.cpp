@@ -1,10 +1,12 @@
 #include "gui/GUIWindowFactory.h"
 #include "gui/GUIButton.h"
+#include "gui/GUIStatic.h"
 #include "gui/GUIWindow.h"
 
 GUIWindowFactory::GUIWindowFactory() {
     Register("window", &CreateWindowOf<GUIWindow>);
     Register("button", &CreateWindowOf<GUIButton>);
+    Register("static", &CreateWindowOf<GUIStatic>);
 }
 
 void GUIWindowFactory::Register(const std::string& type, Creator creator) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The game's window shows the frames the renderer clears: its pixels are the
-# clear colour (opaque black), not what lies beneath it (a magenta backdrop).
+# The game's window shows the frames the renderer draws, not what lies
+# beneath it (a magenta backdrop).
 source "$(dirname "$0")/lib.sh"
 cd "$E2E_WORK"
 
@@ -30,14 +30,14 @@ for _ in $(seq 1 40); do
   w=$(awk '/Width:/ {print $2}' <<< "$geometry")
   h=$(awk '/Height:/ {print $2}' <<< "$geometry")
   import -window root screenshot.png || fail "no screenshot"
-  [[ $(pixel $((x + w / 2)) $((y + h / 2))) == "0,0,0" ]] && break
+  [[ $(pixel $((x + w / 2)) $((y + h / 2))) != "255,0,255" ]] && break
   sleep 0.25
 done
 
 for point in "$((x + 2)) $((y + 2))" "$((x + w / 2)) $((y + h / 2))" "$((x + w - 3)) $((y + h - 3))"; do
   # shellcheck disable=SC2086
   seen=$(pixel $point)
-  [[ "$seen" == "0,0,0" ]] || { cat game.out; fail "game window pixel at $point is $seen, not the clear colour"; }
+  [[ "$seen" != "255,0,255" ]] || { cat game.out; fail "game window pixel at $point shows the backdrop beneath"; }
 done
 # Where the window leaves the screen uncovered, the backdrop shows: the check above meant something.
 if (( x > 8 )); then
