@@ -29,13 +29,8 @@ EOF
 # The window's place on the screen, for a window id, once the game has
 # given it its size.
 place_of() {
-  local geometry
   for _ in $(seq 1 80); do
-    geometry=$(xwininfo -id "$1")
-    X=$(awk '/Absolute upper-left X/ {print $4}' <<< "$geometry")
-    Y=$(awk '/Absolute upper-left Y/ {print $4}' <<< "$geometry")
-    W=$(awk '/Width:/ {print $2}' <<< "$geometry")
-    H=$(awk '/Height:/ {print $2}' <<< "$geometry")
+    window_geometry "$1"
     [[ "$W" == 1024 && "$H" == 768 ]] && return 0
     sleep 0.25
   done

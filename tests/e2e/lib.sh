@@ -35,6 +35,16 @@ wait_for_exit() {
   fail "process $pid still running after $seconds s"
 }
 
+# window_geometry WINDOW: sets X, Y, W and H to the window's place and size on the screen.
+window_geometry() {
+  local geometry
+  geometry=$(xwininfo -id "$1")
+  X=$(awk '/Absolute upper-left X/ {print $4}' <<< "$geometry")
+  Y=$(awk '/Absolute upper-left Y/ {print $4}' <<< "$geometry")
+  W=$(awk '/Width:/ {print $2}' <<< "$geometry")
+  H=$(awk '/Height:/ {print $2}' <<< "$geometry")
+}
+
 window_count() { xdotool search --onlyvisible --name "^$TITLE\$" 2>/dev/null | wc -l; }
 
 # press_alt_f4 WINDOW: Alt+F4 as the player types it, to the focused game window.

@@ -24,11 +24,8 @@ pixel() { convert screenshot.png -format '%[fx:int(255*r+0.5)],%[fx:int(255*g+0.
 # The first frames may take a while on a loaded machine: wait until the
 # window's middle shows a frame, then look at the whole of it.
 for _ in $(seq 1 40); do
-  geometry=$(xwininfo -id "$window")
-  x=$(awk '/Absolute upper-left X/ {print $4}' <<< "$geometry")
-  y=$(awk '/Absolute upper-left Y/ {print $4}' <<< "$geometry")
-  w=$(awk '/Width:/ {print $2}' <<< "$geometry")
-  h=$(awk '/Height:/ {print $2}' <<< "$geometry")
+  window_geometry "$window"
+  x=$X y=$Y w=$W h=$H
   import -window root screenshot.png || fail "no screenshot"
   [[ $(pixel $((x + w / 2)) $((y + h / 2))) != "255,0,255" ]] && break
   sleep 0.25

@@ -37,7 +37,7 @@ Bytes HandLaidForm() {
     file.U32(3).Str("alpha").Str("0,0").Str("alpha").Str("1,100").Str("model").Str("gui\\a\\m");
     file.Str("play").Str("button");
     file.U32(0).Str("").Str(""); // the root's properties, name and type
-    return file.Get();
+    return file.Body();
 }
 
 using FormDescription = SceneTest;
@@ -104,7 +104,7 @@ TEST_F(CompiledForm, AnArchivedFormOrSceneSavesItsDataAsTheyAreLoadedOrNot) {
         EXPECT_EQ(Saved(archived), form);
     }
     EXPECT_EQ(Saved(archived), form) << "unloaded again";
-    const Bytes scene = Packed().U32(0).U32(1).Str("s").Str("s").U32(0).Get();
+    const Bytes scene = Packed().U32(0).U32(1).Str("s").Str("s").U32(0).Body();
     auto& packedScene = AddPacked<cSceneResource>("scene", "gui\\scene", scene);
     EXPECT_EQ(Saved(packedScene), scene);
 }
@@ -129,7 +129,7 @@ Bytes NestedForm(int depth) {
         file.U32(i < depth ? 1 : 0);
     for (int i = 0; i <= depth; ++i)
         file.U32(0).Str("").Str("window");
-    return file.Get();
+    return file.Body();
 }
 
 TEST_F(CompiledForm, ADamagedFormIsRefusedWithAnErrorEntryAndBuildsNothing) {
@@ -284,7 +284,7 @@ TEST_F(CreateWindowsTest, ARepeatedCompiledPropertyReachesTheWindowTwiceAndTheSe
     file.U32(0).U32(0);
     file.U32(1).U32(0).U32(3).Str("first").Str("one").Str("first").Str("two").Str("plain").Str("text");
     file.Str("w").Str("spy").U32(0).Str("").Str("");
-    auto& form = AddPacked<GUIFormResource>("form", kForm, file.Get());
+    auto& form = AddPacked<GUIFormResource>("form", kForm, file.Body());
     ResourceHandle<GUIFormResource> held(kForm);
     GUIWindow parent("parent", nullptr);
     form.CreateWindows(&parent);

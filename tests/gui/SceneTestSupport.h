@@ -21,41 +21,8 @@ namespace scene_test {
 
 using model_test::Bytes;
 
-// Lays out a packed scene or compiled form field by field, little-endian,
-// as its description reads.
-class Packed {
-public:
-    Packed& U8(uint8_t value) {
-        m_bytes.push_back(value);
-        return *this;
-    }
-    Packed& U32(uint32_t value) {
-        for (int shift = 0; shift < 32; shift += 8)
-            m_bytes.push_back(static_cast<uint8_t>((value >> shift) & 0xFF));
-        return *this;
-    }
-    Packed& I32(int32_t value) { return U32(static_cast<uint32_t>(value)); }
-    Packed& F32(float value) {
-        uint32_t bits = 0;
-        std::memcpy(&bits, &value, 4);
-        return U32(bits);
-    }
-    Packed& Str(const std::string& text) {
-        U32(static_cast<uint32_t>(text.size()));
-        m_bytes.insert(m_bytes.end(), text.begin(), text.end());
-        return *this;
-    }
-    Packed& Raw(const Bytes& bytes) {
-        m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
-        return *this;
-    }
-    // An embedded file: its u32 size, then its bytes.
-    Packed& File(const Bytes& bytes) { return U32(static_cast<uint32_t>(bytes.size())).Raw(bytes); }
-    [[nodiscard]] const Bytes& Get() const { return m_bytes; }
-
-private:
-    Bytes m_bytes;
-};
+// Packed scenes and compiled forms have no header: their bytes are a Layout's Body.
+using Packed = model_test::Layout;
 
 inline Bytes BytesOf(const cMemoryStream& stream) {
     return stream.GetSize() == 0 ? Bytes{} : Bytes(stream.GetData(), stream.GetData() + stream.GetSize());

@@ -37,7 +37,7 @@ Bytes HandLaidScene() {
     file.Str("appear").U32(3).U32(9).U8(1).F32(0.5f);
     file.F32(2.0f).I32(-4).Str("main").Str("logo").File(ShaderFile("textures\\own"));
     file.U32(1).Str("logo_main").Str("logo_main").File(ShaderFile("textures\\mapped"));
-    return file.Get();
+    return file.Body();
 }
 
 using SceneDescription = SceneTest;

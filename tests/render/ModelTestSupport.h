@@ -17,7 +17,8 @@ namespace model_test {
 using Bytes = std::vector<uint8_t>;
 
 // Lays out a file field by field, little-endian, the way the format tables
-// read; Finish puts the 13-byte header in front.
+// read; Finish puts the 13-byte header in front, Body is the fields alone
+// (for formats without a header).
 class Layout {
 public:
     Layout& U8(uint8_t value) {
@@ -49,7 +50,15 @@ public:
         m_body.insert(m_body.end(), text.begin(), text.end());
         return *this;
     }
+    Layout& I32(int32_t value) { return U32(static_cast<uint32_t>(value)); }
+    Layout& Raw(const Bytes& bytes) {
+        m_body.insert(m_body.end(), bytes.begin(), bytes.end());
+        return *this;
+    }
+    // An embedded file: its u32 size, then its bytes.
+    Layout& File(const Bytes& bytes) { return U32(static_cast<uint32_t>(bytes.size())).Raw(bytes); }
     [[nodiscard]] size_t BodySize() const { return m_body.size(); }
+    [[nodiscard]] const Bytes& Body() const { return m_body; }
 
     // magic and version, then the body; the length field is the whole
     // size plus lengthDelta.
