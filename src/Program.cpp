@@ -11,6 +11,7 @@
 #include "framework/MessageBoxes.h"
 #include "framework/cUserData.h"
 #include "game/Game.h"
+#include "game/GameBoardHost.h"
 #include "game/IconObject.h"
 #include "game/ShopButton.h"
 #include "gui/GUICursor.h"
@@ -107,6 +108,7 @@ void StartGame() {
     GUISystem::Instance()->Init();
     GUISystem::Instance()->GetCursor()->LoadCursor(1000, "cursor");
     GUISystem::Instance()->GetCursor()->SetCursor("cursor");
+    BoardHost::Register(GameBoardHost::Instance());
     theGame::Instance();
 
     SingletoneBase::AddDependency(cResourceManager::Instance(), cSoundSystem::Instance());

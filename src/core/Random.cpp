@@ -3,6 +3,7 @@
 
 uint32_t Random::Next() {
     s_state = s_state * 1664525u + 1013904223u;
+    ++s_draws;
     return (s_state >> 16) & 0x7FFFu;
 }
 
@@ -43,4 +44,5 @@ bool Random::Chance(uint32_t percentage) {
 
 void Random::Reset() {
     s_state = 0;
+    s_draws = 0;
 }

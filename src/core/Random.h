@@ -27,9 +27,14 @@ public:
     // True with the percentage modulo 100; a multiple of 100 is false without a draw.
     [[nodiscard]] static bool Chance(uint32_t percentage);
 
-    // Back to state 0, where every run starts; for tests, which need that fresh start.
+    // Back to state 0, where every run starts, with the draw count at 0; for
+    // tests, which need that fresh start.
     static void Reset();
+    // Draws since the start or the last Reset: lets tests see that an
+    // operation drew exactly as often as its rules say.
+    [[nodiscard]] static uint64_t GetDrawCount() { return s_draws; }
 
 private:
     static inline uint32_t s_state = 0;
+    static inline uint64_t s_draws = 0;
 };

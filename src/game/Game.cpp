@@ -16,9 +16,43 @@ constexpr const char* kDemoForm = "gui\\windows\\demo";
 constexpr std::array<const char*, 3> kFonts = {"fonts\\regular", "fonts\\bold", "fonts\\capitals"};
 constexpr std::array<const char*, 3> kGreetings = {"DEMO_GREETING_0", "DEMO_GREETING_1", "DEMO_GREETING_2"};
 
+struct Layer {
+    const char* name;
+    const char* parent;
+};
+
+// In drawing order: a window drawn later covers the ones before it.
+constexpr Layer kLayers[] = {
+    {"game_logic_window", "user"},
+    {"background_window", "game_logic_window"},
+    {"connection_window", "game_logic_window"},
+    {"cell_window", "game_logic_window"},
+    {"dust_window", "game_logic_window"},
+    {"chip_window", "game_logic_window"},
+    {"hint_window", "game_logic_window"},
+    {"explosion_window", "game_logic_window"},
+    {"selector_window", "game_logic_window"},
+    {"text_window", "game_logic_window"},
+    {"game_panel_window", "user"},
+    {"game_panel_items_window", "user"},
+    {"particles_window", "user"},
+    {"blow_out_window", "user"},
+};
+
+void BuildLayers() {
+    GUIWindowManager& windows = *GUIWindowManager::Instance();
+    for (const Layer& layer : kLayers) {
+        // A missing parent is logged by the manager; a layer without one would
+        // belong to nobody, so it is left out.
+        GUIWindow* parent = windows.GetWindow(layer.parent);
+        if (parent != nullptr) windows.Register(new GUIWindow(layer.name, parent));
+    }
+}
+
 } // namespace
 
 theGame::theGame() {
+    BuildLayers(); // before any screen
     GUISystem& gui = *GUISystem::Instance();
     gui.SetScreenSize(1024.0f, 768.0f);
     gui.GetTextTable()->SetResource(ResourceHandle<GUITextResource>("en"));

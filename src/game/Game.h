@@ -6,10 +6,11 @@
 
 class GUIWindow;
 
-// The game's top object: builds the game's windows and states. Until the
-// game's own start-up exists it shows a demo screen built from the form
-// "gui\windows\demo" under "user": "next" changes the greeting, "quit" ends
-// the program.
+// The game's top object: builds the game's windows and states. It first
+// builds the window layers under "user" that the board and the panel draw
+// into. Until the game's own start-up exists it then shows a demo screen
+// built from the form "gui\windows\demo" under "user": "next" changes the
+// greeting, "quit" ends the program.
 class theGame : public Singletone<theGame> {
 public:
     theGame();

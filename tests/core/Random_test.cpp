@@ -45,6 +45,7 @@ TEST_F(RandomTest, EveryOperationDrawsExactlyOnce) {
         SCOPED_TRACE(c.name);
         Random::Reset();
         c.draw();
+        EXPECT_EQ(Random::GetDrawCount(), 1u);
         EXPECT_EQ(Random::Next(), kSecond);
     }
 }
@@ -54,6 +55,7 @@ TEST_F(RandomTest, ChanceOfAMultipleOfOneHundredIsFalseWithoutADraw) {
         SCOPED_TRACE(percentage);
         Random::Reset();
         EXPECT_FALSE(Random::Chance(percentage));
+        EXPECT_EQ(Random::GetDrawCount(), 0u);
         EXPECT_EQ(Random::Next(), kFirst);
     }
 }

@@ -1,8 +1,10 @@
 #include "Program.h"
+#include "board/BoardHost.h"
 #include "board/ChipManager.h"
 #include "core/Singletone.h"
 #include "core/cConfig.h"
 #include "game/Game.h"
+#include "game/GameBoardHost.h"
 #include "gui/GUIWindow.h"
 #include "gui/GUIWindowManager.h"
 #include "platform/InstanceLock.h"
@@ -134,6 +136,33 @@ TEST_F(ProgramTest, TheGameStartsWithItsWindowTreeAndItsOwnCursor) {
 
     SingletoneBase::DestroyAll();
     EXPECT_TRUE(headless::Cursors()[0].destroyed) << "freed at exit";
+}
+
+TEST_F(ProgramTest, TheGameBuildsTheBoardAndPanelLayersUnderUserInDrawingOrder) {
+    headless::PostMessage(msg::SysKeyDown, vk::F4, kAltHeldBit);
+    EXPECT_EQ(Run(""), 0);
+    GUIWindowManager& windows = *GUIWindowManager::Instance();
+    const auto namesOf = [](const GUIWindow* parent) {
+        std::vector<std::string> names;
+        for (const GUIWindow* child : parent->GetChildren())
+            names.push_back(child->GetName());
+        return names;
+    };
+    const std::vector<std::string> underUser = {"game_logic_window", "game_panel_window",
+                                                "game_panel_items_window", "particles_window",
+                                                "blow_out_window"};
+    const std::vector<std::string> underLogic = {"background_window", "connection_window", "cell_window",
+                                                 "dust_window",       "chip_window",       "hint_window",
+                                                 "explosion_window",  "selector_window",   "text_window"};
+    EXPECT_EQ(namesOf(windows.GetWindow("user")), underUser);
+    EXPECT_EQ(namesOf(windows.GetWindow("game_logic_window")), underLogic);
+    for (const auto& name : underLogic)
+        EXPECT_EQ(windows.GetWindow(name)->GetParent(), windows.GetWindow("game_logic_window")) << name;
+    EXPECT_EQ(&BoardHost::Get(), static_cast<BoardHost*>(GameBoardHost::Instance()));
+
+    SingletoneBase::DestroyAll();
+    EXPECT_EQ(dynamic_cast<GameBoardHost*>(&BoardHost::Get()), nullptr)
+        << "the default host answers once the game's is gone";
 }
 
 TEST_F(ProgramTest, AProgramFolderWrittenWithBackslashesIsEntered) {
