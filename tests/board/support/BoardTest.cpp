@@ -5,7 +5,8 @@
 namespace board_test {
 
 void BoardTest::SetUp() {
-    HeadlessTest::SetUp();
+    RenderManagerTest::SetUp();
+    StartWindowed(1024, 768);
     Random::Reset();
     BoardHost::Register(&host);
 }
@@ -14,7 +15,7 @@ void BoardTest::TearDown() {
     SingletoneBase::DestroyAll();
     BoardHost::Forget(&host);
     Random::Reset();
-    HeadlessTest::TearDown();
+    RenderManagerTest::TearDown();
 }
 
 } // namespace board_test

@@ -1,13 +1,13 @@
 #pragma once
 #include "board/support/FakeBoardHost.h"
-#include "support/HeadlessTest.h"
+#include "render/RenderManagerTestSupport.h"
 
 namespace board_test {
 
-// The headless backend, the generator at its start and a fresh recording
-// host before each case; afterwards every singleton is torn down and the
-// default host answers again.
-class BoardTest : public HeadlessTest {
+// The headless program as far as the render manager (a 1024 x 768 window),
+// the generator at its start and a fresh recording host before each case;
+// afterwards every singleton is torn down and the default host answers again.
+class BoardTest : public render_test::RenderManagerTest {
 protected:
     void SetUp() override;
     void TearDown() override;
