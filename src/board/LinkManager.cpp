@@ -23,8 +23,14 @@ LinkManager::~LinkManager() {
 
 void LinkManager::BuildFromLevel(const std::vector<LevelCellList>& lists) {
     links.clear();
-    for (const LevelCellList& list : lists)
+    m_linksThrough.clear();
+    for (const LevelCellList& list : lists) {
         links.push_back(std::make_unique<Link>(list));
+        for (const Cell* cell : links.back()->cells) {
+            std::vector<size_t>& through = m_linksThrough[cell];
+            if (through.empty() || through.back() != links.size() - 1) through.push_back(links.size() - 1);
+        }
+    }
     hintConnection = nullptr;
 }
 
@@ -52,8 +58,21 @@ int32_t LinkManager::MaxRunOfKindAt(const Cell* cell, int32_t kind) const {
 }
 
 bool LinkManager::SwapMakesRun(Cell* a, Cell* b) {
-    for (const auto& link : links)
-        if (link->FindMatch(a, false) != 0 || link->FindMatch(b, false) != 0) return true;
+    static const std::vector<size_t> kNone;
+    const auto throughA = m_linksThrough.find(a);
+    const auto throughB = m_linksThrough.find(b);
+    const std::vector<size_t>& first = throughA != m_linksThrough.end() ? throughA->second : kNone;
+    const std::vector<size_t>& second = throughB != m_linksThrough.end() ? throughB->second : kNone;
+    // The links through either cell in link order; the others give 0 for both.
+    auto i = first.begin();
+    auto j = second.begin();
+    while (i != first.end() || j != second.end()) {
+        const size_t next = j == second.end() || (i != first.end() && *i < *j) ? *i : *j;
+        Link& link = *links[next];
+        if (link.FindMatch(a, false) != 0 || link.FindMatch(b, false) != 0) return true;
+        if (i != first.end() && *i == next) ++i;
+        if (j != second.end() && *j == next) ++j;
+    }
     return false;
 }
 

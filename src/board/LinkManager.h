@@ -3,6 +3,7 @@
 #include "core/Singletone.h"
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class Cell;
@@ -47,4 +48,7 @@ private:
     [[nodiscard]] bool SwapMakesRun(Cell* a, Cell* b);
 
     std::weak_ptr<GUIWindow*> m_particleWindowAlive;
+    // For each cell, the positions of the links through it, in link order:
+    // a link through neither cell of a swap cannot make a run of it.
+    std::unordered_map<const Cell*, std::vector<size_t>> m_linksThrough;
 };

@@ -1,0 +1,100 @@
+// The board's match questions on a 12 x 12 board with 24 row and column
+// links and 4 rings (the sample level "levels\level_03"), filled so that no
+// swap makes a run: the move search then tries every connection. Aims: below
+// 100 us per FindMove and below 20 us per CountMatches, in the CPU column.
+#include "LevelFiles.h"
+#include "Program.h"
+#include "board/Cell.h"
+#include "board/CellManager.h"
+#include "board/Chip.h"
+#include "board/ConnectionManager.h"
+#include "board/LinkManager.h"
+#include "core/Singletone.h"
+#include "core/cConfig.h"
+#include "support/HeadlessBackend.h"
+#include "support/ProcessFolder.h"
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+class PrivateFolders {
+public:
+    PrivateFolders() {
+        std::filesystem::create_directories(m_folder.Path() / "runtime");
+        setenv("XDG_DATA_HOME", m_folder.Path().c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", (m_folder.Path() / "runtime").c_str(), 1);
+    }
+
+private:
+    ProcessFolder m_folder{"board_bench"};
+};
+
+// The program started headless and the sample level built with chips of
+// kind (row + 2 column) mod 5, which leave no move; the chips live as long
+// as the board.
+class Board {
+public:
+    explicit Board(benchmark::State& state) {
+        ResetHeadlessBackend();
+        cConfig::Instance()->SetProperty("exe_directory", BOARD_BENCH_GAME_DIR);
+        if (!StartProgram()) {
+            state.SkipWithError("the program did not start");
+            return;
+        }
+        std::ifstream file(BOARD_BENCH_LEVEL);
+        std::stringstream text;
+        text << file.rdbuf();
+        const LevelData level = ParseLevelText(text.str(), BOARD_BENCH_LEVEL);
+        CellManager::Instance()->Build(level.cells, BoardStage{});
+        ConnectionManager::Instance()->BuildFromLevel(level.connections);
+        LinkManager::Instance()->BuildFromLevel(level.links);
+        CellManager::Instance()->LinkNeighbours();
+        const auto& cells = CellManager::Instance()->cells;
+        const int columns = 12;
+        for (size_t i = 0, slot = 0; slot < 144; ++slot) {
+            const int row = static_cast<int>(slot) / columns;
+            const int column = static_cast<int>(slot) % columns;
+            if ((row == 0 || row == 11) && (column == 0 || column == 11)) continue; // the blocked corners
+            m_chips.push_back(std::make_unique<Chip>());
+            m_chips.back()->SetItemValue(Chip::kKind, (row + 2 * column) % 5);
+            cells.at(i++)->SetChip(m_chips.back().get());
+        }
+        m_ready = LinkManager::Instance()->links.size() == 28 && LinkManager::Instance()->FindMove();
+        if (!m_ready) state.SkipWithError("the board is not the one measured: 28 links and no move");
+    }
+    ~Board() { SingletoneBase::DestroyAll(); }
+    Board(const Board&) = delete;
+    Board& operator=(const Board&) = delete;
+
+    [[nodiscard]] bool Ready() const { return m_ready; }
+
+private:
+    std::vector<std::unique_ptr<Chip>> m_chips;
+    bool m_ready = false;
+};
+
+void FindMoveWithoutAMove(benchmark::State& state) {
+    const PrivateFolders folders;
+    const Board board(state);
+    if (!board.Ready()) return;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LinkManager::Instance()->FindMove());
+}
+BENCHMARK(FindMoveWithoutAMove)->Unit(benchmark::kMicrosecond);
+
+void CountMatches(benchmark::State& state) {
+    const PrivateFolders folders;
+    const Board board(state);
+    if (!board.Ready()) return;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LinkManager::Instance()->CountMatches(false));
+}
+BENCHMARK(CountMatches)->Unit(benchmark::kMicrosecond);
+
+} // namespace
