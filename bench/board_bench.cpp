@@ -12,9 +12,8 @@
 #include "core/Singletone.h"
 #include "core/cConfig.h"
 #include "support/HeadlessBackend.h"
-#include "support/ProcessFolder.h"
+#include "support/ProgramFolders.h"
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -22,18 +21,6 @@
 #include <vector>
 
 namespace {
-
-class PrivateFolders {
-public:
-    PrivateFolders() {
-        std::filesystem::create_directories(m_folder.Path() / "runtime");
-        setenv("XDG_DATA_HOME", m_folder.Path().c_str(), 1);
-        setenv("XDG_RUNTIME_DIR", (m_folder.Path() / "runtime").c_str(), 1);
-    }
-
-private:
-    ProcessFolder m_folder{"board_bench"};
-};
 
 // The program started headless and the sample level built with chips of
 // kind (row + 2 column) mod 5, which leave no move; the chips live as long
@@ -80,7 +67,7 @@ private:
 };
 
 void FindMoveWithoutAMove(benchmark::State& state) {
-    const PrivateFolders folders;
+    const ProgramFolders folders("board_bench");
     const Board board(state);
     if (!board.Ready()) return;
     for (auto _ : state)
@@ -89,7 +76,7 @@ void FindMoveWithoutAMove(benchmark::State& state) {
 BENCHMARK(FindMoveWithoutAMove)->Unit(benchmark::kMicrosecond);
 
 void CountMatches(benchmark::State& state) {
-    const PrivateFolders folders;
+    const ProgramFolders folders("board_bench");
     const Board board(state);
     if (!board.Ready()) return;
     for (auto _ : state)

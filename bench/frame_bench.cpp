@@ -9,29 +9,13 @@
 #include "core/cConfig.h"
 #include "platform/headless/NullGpuControl.h"
 #include "support/HeadlessBackend.h"
-#include "support/ProcessFolder.h"
+#include "support/ProgramFolders.h"
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <filesystem>
 
 namespace {
 
-// The per-user folder (settings, log) and the runtime folder (the
-// single-instance lock) are the benchmark's own, removed afterwards.
-class PrivateFolders {
-public:
-    PrivateFolders() {
-        std::filesystem::create_directories(m_folder.Path() / "runtime");
-        setenv("XDG_DATA_HOME", m_folder.Path().c_str(), 1);
-        setenv("XDG_RUNTIME_DIR", (m_folder.Path() / "runtime").c_str(), 1);
-    }
-
-private:
-    ProcessFolder m_folder{"frame_bench"};
-};
-
 void ProgramFrame(benchmark::State& state) {
-    const PrivateFolders folders;
+    const ProgramFolders folders("frame_bench");
     ResetHeadlessBackend();
     // Where the build writes the packs; the program mounts them from here.
     cConfig::Instance()->SetProperty("exe_directory", FRAME_BENCH_GAME_DIR);
