@@ -14,7 +14,9 @@ const BoardTuning& BoardHost::GetTuning() const {
     return defaults;
 }
 
-BoardStage BoardHost::GetCurrentStage() const { return {}; }
+BoardStage BoardHost::GetCurrentStage() const {
+    return {};
+}
 
 float BoardHost::GetFrameTime() const {
     return cTimerManager::Exists() ? cTimerManager::Instance()->GetFrameTime() : 0.0f;
@@ -30,7 +32,9 @@ BoardHost& BoardHost::Get() {
     return g_registered != nullptr ? *g_registered : fallback;
 }
 
-void BoardHost::Register(BoardHost* host) { g_registered = host; }
+void BoardHost::Register(BoardHost* host) {
+    g_registered = host;
+}
 
 void BoardHost::Forget(const BoardHost* host) {
     if (g_registered == host) g_registered = nullptr;

@@ -12,7 +12,9 @@ Cell::Cell(const LevelCellRecord& record)
     PlaceBounds();
 }
 
-void Cell::PlaceBounds() { bounds.SetMatrix(Matrix4::Translation(position.x, position.y, 0.0f)); }
+void Cell::PlaceBounds() {
+    bounds.SetMatrix(Matrix4::Translation(position.x, position.y, 0.0f));
+}
 
 void Cell::SetChip(Chip* newChip) {
     chip = newChip;
@@ -71,4 +73,6 @@ bool Cell::Contains(const Vector2& point) const {
     return point.x >= low.x && point.x <= high.x && point.y >= low.y && point.y <= high.y;
 }
 
-bool Cell::IsChipIdle() const { return chip != nullptr && chip->IsIdle(); }
+bool Cell::IsChipIdle() const {
+    return chip != nullptr && chip->IsIdle();
+}

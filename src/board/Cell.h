@@ -52,10 +52,10 @@ public:
     uint32_t currentType;
     BoundingVolume bounds;
     Vector2 position;
-    bool moved = false;         // a swap started here; cleared by the selector's match check
-    bool valuesPending = true;  // until the first chip is placed
-    Chip* chip = nullptr;       // borrowed: the chip manager owns chips
-    bool counted = false;       // handled within one link's match pass
+    bool moved = false;            // a swap started here; cleared by the selector's match check
+    bool valuesPending = true;     // until the first chip is placed
+    Chip* chip = nullptr;          // borrowed: the chip manager owns chips
+    bool counted = false;          // handled within one link's match pass
     std::vector<Cell*> neighbours; // joined by an enabled connection
 
 private:

@@ -28,7 +28,8 @@ void CellManager::CenterCells() {
     box.Extend({target.x, target.y, 0.0f});
     for (const auto& cell : cells)
         if (!cell->IsBlocked()) box.Extend({cell->position.x, cell->position.y, 0.0f});
-    const Vector2 offset{target.x - (box.min.x + box.max.x) * 0.5f, target.y - (box.min.y + box.max.y) * 0.5f};
+    const Vector2 offset{target.x - (box.min.x + box.max.x) * 0.5f,
+                         target.y - (box.min.y + box.max.y) * 0.5f};
     for (const auto& cell : cells)
         cell->Move(offset);
 }

@@ -6,13 +6,16 @@
 
 namespace {
 
-Vector2 Plus(const Vector2& a, const Vector2& b) { return {a.x + b.x, a.y + b.y}; }
+Vector2 Plus(const Vector2& a, const Vector2& b) {
+    return {a.x + b.x, a.y + b.y};
+}
 
 } // namespace
 
 Connection::Connection(const LevelConnectionRecord& record, Cell* a, Cell* b)
     : cells{a, b}, disabled(record.disabled) {
-    controlAB = {a->position, Plus(a->position, record.offsetA), Plus(b->position, record.offsetB), b->position};
+    controlAB = {a->position, Plus(a->position, record.offsetA), Plus(b->position, record.offsetB),
+                 b->position};
     controlBA = {controlAB[3], controlAB[2], controlAB[1], controlAB[0]};
 }
 
@@ -30,4 +33,6 @@ const MovePath* Connection::PathFrom(const Cell* cell) const {
     return nullptr;
 }
 
-void Connection::FireLightning() { ConnectionManager::Instance()->FireLightning(*this); }
+void Connection::FireLightning() {
+    ConnectionManager::Instance()->FireLightning(*this);
+}

@@ -89,8 +89,8 @@ void ConnectionManager::BuildFromLevel(const std::vector<LevelConnectionRecord>&
             std::make_unique<Connection>(record, cells[record.cellA].get(), cells[record.cellB].get());
         const auto& control = connection->controlAB;
         connection->pathAB = std::make_unique<MovePath>(true);
-        connection->pathAB->SetBezier(Point(control[0]), Point(control[1]), Point(control[2]), Point(control[3]),
-                                      kFlatness, kTolerance);
+        connection->pathAB->SetBezier(Point(control[0]), Point(control[1]), Point(control[2]),
+                                      Point(control[3]), kFlatness, kTolerance);
         connection->pathBA = std::make_unique<MovePath>(true);
         connection->pathBA->SetReversed(*connection->pathAB);
         connection->length = connection->pathAB->length;

@@ -47,7 +47,9 @@ private:
     bool m_ok = true;
 };
 
-bool Finite(float value) { return std::isfinite(value); }
+bool Finite(float value) {
+    return std::isfinite(value);
+}
 
 void ReadCells(Reader& reader, std::vector<LevelCellRecord>& cells) {
     const uint32_t count = reader.Count(kCellRecordSize, "cells");
@@ -151,7 +153,8 @@ bool CheckConnections(Reader& reader, const LevelData& level) {
     for (size_t i = 0; i < level.connections.size(); ++i) {
         const LevelConnectionRecord& c = level.connections[i];
         const std::string which = "connection " + std::to_string(i);
-        if (c.cellA >= cells || c.cellB >= cells) return reader.Fail(which + " names a cell beyond the cells");
+        if (c.cellA >= cells || c.cellB >= cells)
+            return reader.Fail(which + " names a cell beyond the cells");
         if (c.cellA == c.cellB) return reader.Fail(which + " joins a cell to itself");
         if (!Finite(c.offsetA.x) || !Finite(c.offsetA.y) || !Finite(c.offsetB.x) || !Finite(c.offsetB.y))
             return reader.Fail(which + " has a control point at no finite position");

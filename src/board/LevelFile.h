@@ -31,10 +31,10 @@ inline constexpr uint32_t kLastBombType = 3;
 struct LevelCellRecord {
     float x = 0.0f;
     float y = 0.0f;
-    uint32_t type = 0;      // 1 blocked; anything else playable
-    uint32_t chipKind = 0;  // 0 keeps the chip's own kind
-    uint32_t key = 0;       // exactly 1 counts as a key cell
-    uint32_t bomb = 0;      // 0 none, 1 point, 2 cross, 3 colour
+    uint32_t type = 0;     // 1 blocked; anything else playable
+    uint32_t chipKind = 0; // 0 keeps the chip's own kind
+    uint32_t key = 0;      // exactly 1 counts as a key cell
+    uint32_t bomb = 0;     // 0 none, 1 point, 2 cross, 3 colour
     uint32_t tough = 0;
     uint32_t ice = 0;
 };

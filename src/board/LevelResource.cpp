@@ -8,7 +8,9 @@ constexpr const char* kSourceFile = "source\\LevelResource";
 
 } // namespace
 
-LevelResource::~LevelResource() { LevelResource::Unload(); }
+LevelResource::~LevelResource() {
+    LevelResource::Unload();
+}
 
 bool LevelResource::Load() {
     Unload();

@@ -7,7 +7,9 @@
 
 namespace {
 
-int32_t KindOf(const Cell* cell) { return cell->chip != nullptr ? cell->chip->GetKind() : Chip::kNoChipKind; }
+int32_t KindOf(const Cell* cell) {
+    return cell->chip != nullptr ? cell->chip->GetKind() : Chip::kNoChipKind;
+}
 
 // A chip that can take part in a run of the kind, idle or not.
 bool Fits(const Cell* cell, int32_t kind) {
@@ -16,7 +18,9 @@ bool Fits(const Cell* cell, int32_t kind) {
     return own != Chip::kNoChipKind && own != Chip::kStoneKind && own == kind;
 }
 
-bool Matches(const Cell* cell, int32_t kind) { return Fits(cell, kind) && cell->chip->IsIdle(); }
+bool Matches(const Cell* cell, int32_t kind) {
+    return Fits(cell, kind) && cell->chip->IsIdle();
+}
 
 } // namespace
 
@@ -33,7 +37,9 @@ int32_t Link::IndexOf(const Cell* cell) const {
     return -1;
 }
 
-bool Link::IsRing() const { return cells.size() >= 2 && cells.front() == cells.back(); }
+bool Link::IsRing() const {
+    return cells.size() >= 2 && cells.front() == cells.back();
+}
 
 template <class Accepts> Link::Run Link::Extend(int32_t i, Accepts accepts) const {
     const auto n = static_cast<int32_t>(cells.size());

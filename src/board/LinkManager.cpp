@@ -102,7 +102,8 @@ void LinkManager::StartScoring() {
     }
 }
 
-std::unique_ptr<MovePath> LinkManager::BuildPathAlong(const Link& link, int32_t start, int32_t direction) const {
+std::unique_ptr<MovePath> LinkManager::BuildPathAlong(const Link& link, int32_t start,
+                                                      int32_t direction) const {
     auto path = std::make_unique<MovePath>(true);
     const auto n = static_cast<int32_t>(link.cells.size());
     const ConnectionManager& connections = *ConnectionManager::Instance();

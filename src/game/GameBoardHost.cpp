@@ -7,4 +7,6 @@ GameBoardHost::GameBoardHost() {
     (void)GameLogicConfig::Instance();
 }
 
-GameBoardHost::~GameBoardHost() { BoardHost::Forget(this); }
+GameBoardHost::~GameBoardHost() {
+    BoardHost::Forget(this);
+}

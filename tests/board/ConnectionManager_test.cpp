@@ -83,7 +83,8 @@ TEST_F(ConnectionManagerTest, TheRibbonOfAThreePointPathIsLaidAcrossIt) {
     EXPECT_EQ(mesh.GetIndexCount(), 6u);
     const struct {
         float x, y, u, v;
-    } expected[] = {{-20, -5, 1, 0}, {-20, 5, 0, 0}, {0, -5, 1, 2}, {0, 5, 0, 2}, {20, -5, 1, 4}, {20, 5, 0, 4}};
+    } expected[] = {{-20, -5, 1, 0}, {-20, 5, 0, 0}, {0, -5, 1, 2},
+                    {0, 5, 0, 2},    {20, -5, 1, 4}, {20, 5, 0, 4}};
     const auto ribbon = Ribbon(joint);
     ASSERT_EQ(ribbon.size(), 6u);
     for (size_t i = 0; i < 6; ++i) {

@@ -19,7 +19,8 @@ using model_test::StreamOf;
 
 class LevelResourceTest : public board_test::BoardTest {
 protected:
-    static std::unique_ptr<LevelResource> Loaded(const Bytes& file, const std::string& name = "levels\\test") {
+    static std::unique_ptr<LevelResource> Loaded(const Bytes& file,
+                                                 const std::string& name = "levels\\test") {
         cSharedPtr<cStream> stream(new cMemoryStream(StreamOf(file)));
         auto level = std::make_unique<LevelResource>(name, ResourceDataSource(stream, ""));
         level->Load();
@@ -214,26 +215,36 @@ TEST_F(LevelResourceTest, DamagedFilesAreRefusedWithTheirReasonAndLeaveNothingLo
         {"wrong magic", badMagic, "Incorrect \"levels\\test\" file format"},
         {"shorter than the header", shortHeader, "Incorrect \"levels\\test\" file format"},
         {"no version", noVersion, "ends inside the header"},
-        {"cells past the end", Cut([](Layout& f) { f.U32(2).Floats({1, 2}); }), "count of cells runs past"},
+        {"cells past the end", Cut([](Layout& f) {
+             f.U32(2).Floats({1, 2});
+         }),
+         "count of cells runs past"},
         {"old names past the end", Cut([](Layout& f) { f.U32(0).U32(3).U8(1); }, 10),
          "count of old names runs past"},
         {"an old name past the end", Cut([](Layout& f) { f.U32(0).U32(1).U8(9).U8('a'); }, 10),
          "ends inside old names"},
         {"connections past the end", Cut([](Layout& f) { f.U32(0).U32(1).U32(0); }),
          "count of connections runs past"},
-        {"old connections past the end", Cut([](Layout& f) { f.U32(0).U32(0).U32(1).Floats({0, 0, 0, 0, 0, 0, 0}); }, 10),
+        {"old connections past the end",
+         Cut(
+             [](Layout& f) {
+                 f.U32(0).U32(0).U32(1).Floats({0, 0, 0, 0, 0, 0, 0});
+             },
+             10),
          "count of connections runs past"},
         {"move lines past the end", Cut([](Layout& f) { f.U32(0).U32(0).U32(5); }),
          "count of move lines runs past"},
         {"a move line past the end", Cut([](Layout& f) { f.U32(0).U32(0).U32(1).U32(4).U32(0); }),
          "count of move lines runs past"},
-        {"links past the end", Cut([](Layout& f) { f.U32(0).U32(0).U32(0).U32(9); }), "count of links runs past"},
-        {"the layout name past the end", Cut([](Layout& f) { f.U32(0).U32(0).U32(0).U32(0).U32(50).U8('a'); }),
-         "layout name runs past"},
+        {"links past the end", Cut([](Layout& f) { f.U32(0).U32(0).U32(0).U32(9); }),
+         "count of links runs past"},
+        {"the layout name past the end",
+         Cut([](Layout& f) { f.U32(0).U32(0).U32(0).U32(0).U32(50).U8('a'); }), "layout name runs past"},
         {"no trailer", noTrailer, "the trailer is missing"},
         {"a connection to a cell beyond", TwoCells({.cellB = 3}), "connection 0 names a cell beyond"},
         {"a connection to the cell itself", TwoCells({.cellB = 0}), "connection 0 joins a cell to itself"},
-        {"a move line through a cell beyond", TwoCells({.moveLine = {0, 1, 7}}), "move line 0 names a cell beyond"},
+        {"a move line through a cell beyond", TwoCells({.moveLine = {0, 1, 7}}),
+         "move line 0 names a cell beyond"},
         {"a link through a cell beyond", TwoCells({.link = {9, 0}}), "link 0 names a cell beyond"},
         {"a move line of one cell", TwoCells({.moveLine = {1}}), "move line 0 has fewer than two cells"},
         {"a move line between cells not joined", TwoCells({.moveLine = {0, 1, 2}}),

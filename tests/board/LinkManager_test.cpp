@@ -79,10 +79,10 @@ TEST_F(LinkManagerTest, TheMoveSearchSkipsSwapsItMayNotMake) {
     const struct {
         const char* why;
         std::vector<int32_t> kinds;
-        uint32_t ice;       // cell whose chip is frozen, or 99
-        uint32_t disabled;  // value of the connection between cells 2 and 3
+        uint32_t ice;      // cell whose chip is frozen, or 99
+        uint32_t disabled; // value of the connection between cells 2 and 3
         bool noMove;
-        uint32_t hint;      // index of the hint connection
+        uint32_t hint; // index of the hint connection
     } cases[] = {
         {"a swap of 2 and 3 makes a run", {1, 1, 2, 1, 3}, 99, 0, false, 2},
         {"the only swap moves an iced chip", {1, 1, 2, 1, 3}, 3, 0, true, 0},
@@ -135,8 +135,8 @@ TEST_F(LinkManagerTest, MarkingAFourRunHandsTheMatchToTheMovedCellOnly) {
     EXPECT_EQ(board.CellAt(2).chip->matchRuns, (std::vector<Link*>{&FirstLink()}));
     const auto& lightnings = ConnectionManager::Instance()->lightnings;
     const auto& connections = ConnectionManager::Instance()->connections;
-    EXPECT_EQ(lightnings, (std::vector<Connection*>{connections[1].get(), connections[2].get(),
-                                                     connections[3].get()}));
+    EXPECT_EQ(lightnings,
+              (std::vector<Connection*>{connections[1].get(), connections[2].get(), connections[3].get()}));
     EXPECT_EQ(host.sounds.size(), 3u);
 }
 

@@ -41,7 +41,8 @@ private:
 
 TEST_F(SampleLevelsTest, EverySampleLevelLoadsAndBuildsABoardWithAMove) {
     host.tuning.level_position = {512.0f, 384.0f};
-    for (const char* name : {"levels\\level_01", "levels\\level_02", "levels\\level_03", "levels\\level_04"}) {
+    for (const char* name :
+         {"levels\\level_01", "levels\\level_02", "levels\\level_03", "levels\\level_04"}) {
         SCOPED_TRACE(name);
         const ResourceHandle<LevelResource> level(name);
         ASSERT_TRUE(level);
@@ -49,8 +50,8 @@ TEST_F(SampleLevelsTest, EverySampleLevelLoadsAndBuildsABoardWithAMove) {
         EXPECT_FALSE(level->links.empty());
         EXPECT_FALSE(level->moveLines.empty());
 
-        board_test::TestBoard board(LevelData{level->cells, level->connections, level->moveLines, level->links,
-                                              level->layoutName, level->trailer});
+        board_test::TestBoard board(LevelData{level->cells, level->connections, level->moveLines,
+                                              level->links, level->layoutName, level->trailer});
         const auto& cells = CellManager::Instance()->cells;
         ASSERT_EQ(cells.size(), level->cells.size());
         for (uint32_t i = 0; i < cells.size(); ++i)

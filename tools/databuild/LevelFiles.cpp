@@ -124,7 +124,8 @@ private:
                 cell.x = m_centre.first + (static_cast<float>(c) - middleColumn) * m_spacing;
                 cell.y = m_centre.second + (middleRow - static_cast<float>(r)) * m_spacing;
                 cell.type = mark == '#' ? level_file::kBlockedCell : 0u;
-                m_index[{static_cast<int>(r), static_cast<int>(c)}] = static_cast<uint32_t>(level.cells.size());
+                m_index[{static_cast<int>(r), static_cast<int>(c)}] =
+                    static_cast<uint32_t>(level.cells.size());
                 m_cells.push_back({static_cast<int>(r), static_cast<int>(c), mark == '#'});
                 level.cells.push_back(cell);
             }
@@ -229,8 +230,10 @@ private:
         if (equals == std::string::npos) Fail("\"" + setting + "\" is no name=value");
         const std::string name = setting.substr(0, equals);
         const uint32_t value = Whole({setting, setting.substr(equals + 1)}, 1);
-        const std::map<std::string, uint32_t*> fields = {{"kind", &cell.chipKind}, {"key", &cell.key},
-                                                         {"bomb", &cell.bomb},     {"tough", &cell.tough},
+        const std::map<std::string, uint32_t*> fields = {{"kind", &cell.chipKind},
+                                                         {"key", &cell.key},
+                                                         {"bomb", &cell.bomb},
+                                                         {"tough", &cell.tough},
                                                          {"ice", &cell.ice}};
         const auto found = fields.find(name);
         if (found == fields.end()) Fail("no chip value \"" + name + "\"");

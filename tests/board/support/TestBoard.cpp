@@ -45,6 +45,8 @@ void TestBoard::Fill(const std::vector<int32_t>& kinds) {
         Place(static_cast<uint32_t>(i), kinds[i]);
 }
 
-Cell& TestBoard::CellAt(uint32_t index) const { return *CellManager::Instance()->cells.at(index); }
+Cell& TestBoard::CellAt(uint32_t index) const {
+    return *CellManager::Instance()->cells.at(index);
+}
 
 } // namespace board_test

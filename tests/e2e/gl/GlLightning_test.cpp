@@ -3,8 +3,8 @@
 // back from the back buffer.
 #include "board/BoardHost.h"
 #include "board/CellManager.h"
-#include "board/ConnectionManager.h"
 #include "board/Connection.h"
+#include "board/ConnectionManager.h"
 #include "core/Singletone.h"
 #include "e2e/gl/GlTestSupport.h"
 #include "render/RenderManager.h"
@@ -68,7 +68,8 @@ protected:
 TEST_F(GlLightning, AFiredLightningShowsAlongTheCurveOfItsConnection) {
     // Two cells 200 units apart, the curve arched 100 units above them: its
     // middle lies 75 units above the cells' line.
-    CellManager::Instance()->Build({{412, 384, 0, 0, 0, 0, 0, 0}, {612, 384, 0, 0, 0, 0, 0, 0}}, BoardStage{});
+    CellManager::Instance()->Build({{412, 384, 0, 0, 0, 0, 0, 0}, {612, 384, 0, 0, 0, 0, 0, 0}},
+                                   BoardStage{});
     ConnectionManager::Instance()->BuildFromLevel({{0, 1, {0, 100}, {0, 100}, 0}});
     Connection& arch = *ConnectionManager::Instance()->connections.at(0);
 
