@@ -33,6 +33,7 @@ bool LevelResource::Load() {
     moveLines = std::move(level.moveLines);
     links = std::move(level.links);
     layoutName = std::move(level.layoutName);
+    layout.SetByName(layoutName);
     trailer = level.trailer;
     m_loaded = true;
     return true;
@@ -44,6 +45,7 @@ bool LevelResource::Unload() {
     moveLines.clear();
     links.clear();
     layoutName.clear();
+    layout.Release();
     m_loaded = false;
     return true;
 }

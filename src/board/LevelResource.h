@@ -1,5 +1,7 @@
 #pragma once
 #include "board/LevelFile.h"
+#include "gui/GUIFormResource.h"
+#include "resources/ResourceHandle.h"
 #include "resources/cResource.h"
 #include <string>
 #include <vector>
@@ -15,7 +17,7 @@ public:
     // Reads the file whole. A refused file logs one error naming the level
     // and the reason and leaves the lists empty.
     bool Load() override;
-    // Empties the lists and forgets the layout.
+    // Empties the lists and releases the layout.
     bool Unload() override;
     void Register() override;
     void Unregister() override;
@@ -28,8 +30,10 @@ public:
     std::vector<LevelConnectionRecord> connections;
     std::vector<LevelCellList> moveLines;
     std::vector<LevelCellList> links;
-    // The name of the window layout shown over the board; empty for none.
+    // The window layout shown over the board, as named in the file (empty for
+    // none), and held; a name that names no layout leaves the handle empty.
     std::string layoutName;
+    ResourceHandle<GUIFormResource> layout;
     LevelTrailer trailer;
 
 private:

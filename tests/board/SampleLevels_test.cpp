@@ -1,3 +1,4 @@
+#include "LevelFiles.h"
 #include "board/Cell.h"
 #include "board/CellManager.h"
 #include "board/ConnectionManager.h"
@@ -6,7 +7,9 @@
 #include "board/support/BoardTest.h"
 #include "board/support/TestBoard.h"
 #include "core/Random.h"
+#include "core/cMemoryStream.h"
 #include "core/cStream.h"
+#include "gui/GUISystem.h"
 #include "resources/ResourceHandle.h"
 #include "resources/cResourceManager.h"
 #include <filesystem>
@@ -28,6 +31,7 @@ protected:
         fs::current_path(GAME_DIR);
         cResourceManager::Instance()->RegisterType("blf", &CreateLevel);
         cResourceManager::Instance()->RegisterExtension("blf", "blf");
+        GUISystem::Instance(); // the "form" type of the layouts
         cResourceManager::Instance()->GetPack("data");
     }
     void TearDown() override {
@@ -64,6 +68,26 @@ TEST_F(SampleLevelsTest, EverySampleLevelLoadsAndBuildsABoardWithAMove) {
         }
         EXPECT_FALSE(LinkManager::Instance()->FindMove());
         EXPECT_NE(LinkManager::Instance()->hintConnection, nullptr);
+    }
+}
+
+TEST_F(SampleLevelsTest, TheLayoutALevelNamesIsHeldWhileTheLevelIsLoaded) {
+    LevelData written = board_test::RowLevel(3);
+    for (const char* name : {"gui\\windows\\demo", "gui\\windows\\no_such_form", ""}) {
+        SCOPED_TRACE(name);
+        written.layoutName = name;
+        const std::string bytes = LevelFileBytes(written);
+        cSharedPtr<cStream> stream(new cMemoryStream);
+        stream->Write(bytes.data(), static_cast<uint32_t>(bytes.size()));
+        LevelResource level("levels\\with_layout", ResourceDataSource(stream, ""));
+        ASSERT_TRUE(level.Load());
+        EXPECT_EQ(level.layoutName, name);
+        EXPECT_EQ(static_cast<bool>(level.layout), std::string(name) == "gui\\windows\\demo");
+        if (level.layout) {
+            EXPECT_EQ(level.layout->GetRefCount(), 1);
+        }
+        level.Unload();
+        EXPECT_FALSE(level.layout);
     }
 }
 

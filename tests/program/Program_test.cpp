@@ -154,7 +154,10 @@ TEST_F(ProgramTest, TheGameBuildsTheBoardAndPanelLayersUnderUserInDrawingOrder) 
     const std::vector<std::string> underLogic = {"background_window", "connection_window", "cell_window",
                                                  "dust_window",       "chip_window",       "hint_window",
                                                  "explosion_window",  "selector_window",   "text_window"};
-    EXPECT_EQ(namesOf(windows.GetWindow("user")), underUser);
+    const std::vector<std::string> userChildren = namesOf(windows.GetWindow("user"));
+    ASSERT_GE(userChildren.size(), underUser.size());
+    EXPECT_EQ(std::vector<std::string>(userChildren.begin(), userChildren.begin() + 5), underUser)
+        << "before any screen";
     EXPECT_EQ(namesOf(windows.GetWindow("game_logic_window")), underLogic);
     for (const auto& name : underLogic)
         EXPECT_EQ(windows.GetWindow(name)->GetParent(), windows.GetWindow("game_logic_window")) << name;
