@@ -89,14 +89,16 @@ bool HintManager::Relist(GUIForm* form) {
 }
 
 void HintManager::Place(GUIForm& form) {
-    // The children's boxes in their models' own space: where the layout put
-    // them does not matter, only their extent around the form's origin.
+    // The children's boxes in their models' own space, measured from their
+    // vertices: a form that has not been drawn yet has not updated its models.
     BoundingBox hull;
     bool any = false;
     std::optional<float> rightLimit;
     for (GUIWindow* child : form.GetChildren()) {
-        const ModelInstance* model = child->GetVisual().GetModel();
-        if (model == nullptr || IsEmptyOnEveryAxis(model->bounds)) continue;
+        ModelInstance* model = child->GetVisual().GetModel();
+        if (model == nullptr) continue;
+        model->SetMatrix(Matrix4::Identity);
+        if (IsEmptyOnEveryAxis(model->bounds)) continue;
         Unite(hull, model->bounds);
         any = true;
         if (const CameraHolder* layer = child->GetVisual().GetLayer(); layer != nullptr) {

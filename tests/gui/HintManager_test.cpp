@@ -45,14 +45,11 @@ public:
         if (m_framesLeft > 0 && --m_framesLeft == 0) SetVisible(false);
     }
 
-    // A child whose main model spans min to max; an empty box when min > max.
-    void AddBox(const Vector3& min, const Vector3& max) {
-        m_models.push_back(std::make_unique<TestModel>());
-        ModelInstance& model = m_models.back()->instance;
-        model.bounds.SetLimits(min, max);
-        auto* child = new GUIWindow("box", this);
-        child->GetVisual().SetModelInstance(&model);
-    }
+    // A child whose main model has two vertices, at min and at max.
+    void AddBox(const Vector3& min, const Vector3& max) { AddModel({min, max}, {0, 1}); }
+    // A child whose model's indices name no vertex: its box is empty.
+    void AddEmptyBox() { AddModel({{}, {}}, {7, 7}); }
+
     [[nodiscard]] Vector3 Position() const {
         const Matrix4& world = GetWorldMatrix();
         return {world[12], world[13], world[14]};
@@ -63,6 +60,23 @@ public:
     int updates = 0;
 
 private:
+    void AddModel(const std::vector<Vector3>& corners, const std::vector<uint16_t>& indices) {
+        m_models.push_back(std::make_unique<TestModel>(static_cast<uint32_t>(corners.size())));
+        ModelInstance& model = m_models.back()->instance;
+        uint32_t count = 0;
+        platform::gpu::Vertex* vertices = model.LockVertices(count);
+        for (uint32_t i = 0; i < count; ++i) {
+            vertices[i].x = corners[i].x;
+            vertices[i].y = corners[i].y;
+            vertices[i].z = corners[i].z;
+        }
+        model.UnlockVertices();
+        model.GetModel()->GetIndexBuffer()->SetIndices(0, static_cast<uint32_t>(indices.size()),
+                                                       sizeof(uint16_t), indices.data());
+        auto* child = new GUIWindow("box", this);
+        child->GetVisual().SetModelInstance(&model);
+    }
+
     int m_framesToDisappear;
     int m_framesLeft = 0;
     std::vector<std::unique_ptr<TestModel>> m_models;
@@ -309,7 +323,7 @@ TEST_F(HintManagerTest, ACallbackWithoutAFormOrWithoutADelegateShowsNothing) {
 TEST_F(HintManagerTest, AFormWithoutChildBoxesHangsByItsOriginAtTheCursor) {
     auto* bare = new FakeForm("bare", form->GetParent());
     new GUIWindow("no model", bare);
-    bare->AddBox({1.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 0.0f}); // empty on every axis
+    bare->AddEmptyBox();
     source.form = bare;
     hints.Add(right, source.Entry("right text"));
     Frames(kFramesToShow + 1, 250.0f, 350.0f);
