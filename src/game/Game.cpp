@@ -2,6 +2,7 @@
 #include "app/cApplication.h"
 #include "gui/GUIFont.h"
 #include "gui/GUIFontResource.h"
+#include "gui/GUIForm.h"
 #include "gui/GUISystem.h"
 #include "gui/GUITextResource.h"
 #include "gui/GUIWindow.h"
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr const char* kDemoForm = "gui\\windows\\demo";
+constexpr const char* kHintForm = "gui\\windows\\demo_hint";
 // By font id.
 constexpr std::array<const char*, 3> kFonts = {"fonts\\regular", "fonts\\bold", "fonts\\capitals"};
 constexpr std::array<const char*, 3> kGreetings = {"DEMO_GREETING_0", "DEMO_GREETING_1", "DEMO_GREETING_2"};
@@ -49,6 +51,17 @@ void BuildLayers() {
     }
 }
 
+// Stands in for the game's own forms until they exist: no appear or
+// disappear phase, it shows and hides at once.
+class DemoHintForm : public GUIForm {
+public:
+    DemoHintForm(std::string name, GUIWindow* parent) : GUIForm(std::move(name), parent) {
+        SetVisible(false);
+    }
+    void Show() override { SetVisible(true); }
+    void Hide() override { SetVisible(false); }
+};
+
 } // namespace
 
 theGame::theGame() {
@@ -73,15 +86,36 @@ theGame::theGame() {
         next->Subscribe("on_click", MakeDelegate(this, &theGame::OnNext));
     if (GUIWindow* quit = m_screen->FindChild("quit"); quit != nullptr)
         quit->Subscribe("on_click", MakeDelegate(&theGame::OnQuit));
+    BuildHint(user);
+}
+
+void theGame::BuildHint(GUIWindow* user) {
+    GUIWindow* next = m_screen->FindChild("next");
+    m_hintForm.SetByName(kHintForm);
+    if (!m_hintForm || next == nullptr) return;
+    m_hint = new DemoHintForm("demo_hint", user);
+    m_hintForm->CreateWindows(m_hint);
+    m_hints.Add(next, {MakeDelegate(this, &theGame::OnHint), "DEMO_NEXT_HINT"});
 }
 
 theGame::~theGame() {
+    delete m_hint;
+    m_hint = nullptr;
     delete m_screen;
     m_screen = nullptr;
+    m_hintForm.Release();
     m_form.Release();
 }
 
-void theGame::Update(float /*frameTime*/) {}
+void theGame::Update(float frameTime) {
+    m_hints.Update(frameTime);
+}
+
+void theGame::OnHint(sHintCallback& record) {
+    if (GUIWindow* label = m_hint->FindChild("label"); label != nullptr)
+        label->SetProperty("text_id", record.text);
+    record.form = m_hint;
+}
 
 void theGame::OnNext(GUIWindow* /*button*/) {
     m_greeting = (m_greeting + 1) % kGreetings.size();

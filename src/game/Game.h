@@ -1,16 +1,19 @@
 #pragma once
 #include "core/Singletone.h"
 #include "gui/GUIFormResource.h"
+#include "gui/HintManager.h"
 #include "resources/ResourceHandle.h"
 #include <cstddef>
 
+class GUIForm;
 class GUIWindow;
 
 // The game's top object: builds the game's windows and states. It first
 // builds the window layers under "user" that the board and the panel draw
 // into. Until the game's own start-up exists it then shows a demo screen
 // built from the form "gui\windows\demo" under "user": "next" changes the
-// greeting, "quit" ends the program.
+// greeting, "quit" ends the program, and resting on "next" shows its
+// tooltip, the form "gui\windows\demo_hint".
 class theGame : public Singletone<theGame> {
 public:
     theGame();
@@ -23,8 +26,14 @@ public:
 private:
     void OnNext(GUIWindow* button);
     static void OnQuit(GUIWindow* button);
+    // The one tooltip form, showing the text of the hinted window's text id.
+    void OnHint(sHintCallback& record);
+    void BuildHint(GUIWindow* user);
 
     ResourceHandle<GUIFormResource> m_form;
+    ResourceHandle<GUIFormResource> m_hintForm;
     GUIWindow* m_screen = nullptr; // "user"'s child, owned through the tree
+    GUIForm* m_hint = nullptr;     // "user"'s child after the screen, so drawn over it
+    HintManager m_hints;
     size_t m_greeting = 0;
 };

@@ -215,6 +215,23 @@ Picture ButtonLooks(uint32_t width, uint32_t height) {
     return picture;
 }
 
+// The tooltip's panel: a dark green body, so that white text reads on it,
+// inside a thin pale frame that sets it off from whatever it covers.
+Picture HintPanel(uint32_t width, uint32_t height) {
+    Picture picture(width, height, 3);
+    const double body[3] = {20, 92, 52}, frame[3] = {190, 235, 200};
+    constexpr uint32_t kFrame = 3;
+    for (uint32_t y = 0; y < height; ++y) {
+        for (uint32_t x = 0; x < width; ++x) {
+            const bool edge = x < kFrame || y < kFrame || x >= width - kFrame || y >= height - kFrame;
+            uint8_t* p = picture.At(x, y);
+            for (int c = 0; c < 3; ++c)
+                p[c] = Byte(edge ? frame[c] : body[c]);
+        }
+    }
+    return picture;
+}
+
 } // namespace
 
 void WriteTga(const fs::path& path, const Picture& picture, TgaOrigin origin, bool runLength) {
@@ -292,5 +309,6 @@ int WriteSampleImages(const fs::path& pack) {
     WriteTga(folder / "white.tga", Plain(8, 3), TgaOrigin::BottomLeft, false);
     WriteTga(folder / "white_mask.tga", Plain(8, 1), TgaOrigin::BottomLeft, true);
     WriteTga(folder / "button_looks.tga", ButtonLooks(256, 128), TgaOrigin::TopLeft, true);
-    return 8;
+    WriteTga(folder / "hint_panel.tga", HintPanel(128, 32), TgaOrigin::BottomLeft, true);
+    return 9;
 }

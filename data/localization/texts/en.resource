@@ -15,6 +15,7 @@
 		<section name="demo">
 			<text id="DEMO_TITLE" text="Zorvatine Relics"/>
 			<text id="DEMO_NEXT" text="Next"/>
+			<text id="DEMO_NEXT_HINT" text="Another greeting"/>
 			<text id="DEMO_QUIT" text="Quit"/>
 			<text id="DEMO_GREETING_0" text="Welcome, traveller!"/>
 			<text id="DEMO_GREETING_1" text="Match three relics in a row."/>

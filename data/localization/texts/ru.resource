@@ -15,6 +15,7 @@
 		<section name="demo">
 			<text id="DEMO_TITLE" text="Реликвии Зорватины"/>
 			<text id="DEMO_NEXT" text="Дальше"/>
+			<text id="DEMO_NEXT_HINT" text="Другое приветствие"/>
 			<text id="DEMO_QUIT" text="Выход"/>
 			<text id="DEMO_GREETING_0" text="Добро пожаловать, путник!"/>
 			<text id="DEMO_GREETING_1" text="Соберите три реликвии в ряд."/>

@@ -1,0 +1,58 @@
+# Helpers of the scripts that work the demo screen; sourced after lib.sh.
+
+# write_windowed_settings: the game starts windowed at 1024 x 768, so that a
+# GUI unit is a pixel.
+write_windowed_settings() {
+  local folder="$XDG_DATA_HOME/Brightfen Studio/amber_voyage"
+  mkdir -p "$folder"
+  cat > "$folder/amber_voyage.xml" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<config>
+	<config>
+		<item id="video_fullscreen" value="false"/>
+		<item id="x_size" value="1024"/>
+		<item id="m_video_mode.y_size" value="768"/>
+	</config>
+</config>
+XML
+}
+
+# The window's place on the screen, for a window id, once the game has
+# given it its size.
+place_of() {
+  for _ in $(seq 1 80); do
+    window_geometry "$1"
+    [[ "$W" == 1024 && "$H" == 768 ]] && return 0
+    sleep 0.25
+  done
+  fail "the window is ${W}x${H}, not 1024x768"
+}
+# Screen coordinates of a GUI point (y upwards from the bottom).
+sx() { echo $((X + $1)); }
+sy() { echo $((Y + 767 - $1)); }
+shot() { import -window root "$1" || fail "no screenshot"; }
+# red,green,blue of the GUI point in a screenshot.
+pixel() {
+  convert "$1" -format '%[fx:int(255*r+0.5)],%[fx:int(255*g+0.5)],%[fx:int(255*b+0.5)]' \
+    -crop "1x1+$(sx "$2")+$(sy "$3")" +repage info:
+}
+# True when the colour "r,g,b" passes the awk test on r, g and b.
+colour_is() { awk -F, -v test="$2" '{ r=$1; g=$2; b=$3 } END { exit !(eval_test(r, g, b)) }
+  function eval_test(r, g, b) { return '"$2"' }' <<< "$1"; }
+
+# start_game: starts the game with the pointer away from the window and
+# waits until its first frames are drawn; sets GAME_PID and the window's place.
+start_game() {
+  xdotool mousemove 5 5
+  "$GAME" > game.out 2>&1 &
+  GAME_PID=$!
+  local window
+  window=$(wait_for_window "$GAME_PID")
+  place_of "$window"
+  for _ in $(seq 1 80); do
+    shot frame.png
+    [[ $(pixel frame.png 20 20) != "0,0,0" ]] && break
+    sleep 0.25
+  done
+  sleep 1.5 # the greeting grows in over 0.6 s
+}
