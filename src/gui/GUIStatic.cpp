@@ -107,6 +107,7 @@ bool GUIStatic::Update() {
             m_textSize = font->GetTextSize(m_text);
             font->DrawText(*m_textModel, GetVisual().GetColor(), m_text);
             m_textModel->SetMatrix(GetWorldMatrix());
+            m_textModel->Update(); // the window's pass counted the old text's quads
         }
         m_dirty = false;
     }
@@ -217,8 +218,8 @@ void GUIStatic::SetHelperAnimation(const std::string& name) {
     m_helper->Update();
     GUIStatic::Update();
     const Vector3 start = m_helper->bounds.GetHalfSize();
-    animation.SetFrame(static_cast<float>(found->second.first) +
-                       animation.GetRate() * animation.GetDuration());
+    // The end as a position: a frame number past the last by a rounding would be refused.
+    animation.SetPosition(animation.GetRate() * animation.GetDuration());
     m_helper->Update();
     GUIStatic::Update();
     const Vector3 end = m_helper->bounds.GetHalfSize();

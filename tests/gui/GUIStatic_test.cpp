@@ -179,6 +179,21 @@ TEST_F(StaticTest, ScalingMeasuresTheHelpersAppearAndScalesByItsGrowth) {
     delete grown;
 }
 
+TEST_F(StaticTest, ScalingMeasuresTheEndOfAnAppearWhoseLastFrameRoundsPast) {
+    // 3 frames over 5.9 s: rate x duration comes to 3.0000002, just past the last frame.
+    AddPacked<ModelResource>("model", "gui\\r\\grow", GrowingQuad(200, 200, 40, 10, 80, 30, 4));
+    AddDescribed<GUIFormResource>("form", "gui\\r", R"(<resource name="gui\r" type="form">
+        <models><model name="grow"><state name="appear" frames="0 3" speed="5.9"/></model></models>
+        <form><static name="grown" scaling="true" helper="grow" text="x"/></form></resource>)");
+    ResourceHandle<GUIFormResource> form("gui\\r");
+    form->CreateWindows(user);
+    auto* grown = dynamic_cast<GUIStatic*>(user->FindChild("grown"));
+    ASSERT_NE(grown, nullptr);
+    EXPECT_EQ(grown->GetHelperSize().x, 40.0f) << "the end's half extent, not the start's 20";
+    EXPECT_EQ(grown->GetHelperSize().y, 15.0f);
+    delete grown;
+}
+
 TEST_F(StaticTest, AHelperOfNoWidthKeepsThatAxisUnscaled) {
     GUIStatic& flat = MakeStatic("flat", "flat");
     flat.SetProperty("scaling", "true");

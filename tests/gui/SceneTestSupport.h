@@ -47,16 +47,17 @@ inline Bytes PlacedQuad(float x, float y, float w, float h) {
     return file.Finish("QVMLF", 202);
 }
 
-// A model file of two vertex frames: the quad over (x, y, w0, h0), then over (x, y, w1, h1).
-inline Bytes GrowingQuad(float x, float y, float w0, float h0, float w1, float h1) {
+// A model file of vertex frames: the quad over (x, y, w0, h0), in the last frame over (x, y, w1, h1).
+inline Bytes GrowingQuad(float x, float y, float w0, float h0, float w1, float h1, uint32_t frames = 2) {
     model_test::Layout file;
-    file.U32(model_file::kVertexFrames | model_file::kTriangleList).U32(2).U32(0).F32(0.0f).U32(6).U32(4);
+    file.U32(model_file::kVertexFrames | model_file::kTriangleList).U32(frames).U32(0).F32(0.0f).U32(6).U32(4);
     for (const int index : {0, 1, 2, 2, 1, 3})
         file.U16(static_cast<uint16_t>(index));
-    QuadVertices(file, x, y, w0, h0);
-    QuadVertices(file, x, y, w1, h1);
-    file.Floats({x, y, 0, x + w0, y + h0, 0});
-    file.Floats({x, y, 0, x + w1, y + h1, 0});
+    const auto grown = [&](uint32_t frame) { return frame + 1 == frames; };
+    for (uint32_t frame = 0; frame < frames; ++frame)
+        QuadVertices(file, x, y, grown(frame) ? w1 : w0, grown(frame) ? h1 : h0);
+    for (uint32_t frame = 0; frame < frames; ++frame)
+        file.Floats({x, y, 0, x + (grown(frame) ? w1 : w0), y + (grown(frame) ? h1 : h0), 0});
     return file.Finish("QVMLF", 202);
 }
 
