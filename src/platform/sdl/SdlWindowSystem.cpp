@@ -128,6 +128,21 @@ Borders ReadBorders(SDL_Window* native) {
     return borders;
 }
 
+// Places a windowed window over its whole display. SDL's full-screen request
+// is only a request to the window manager: with none running, the X window
+// keeps its place and size while SDL reports the display's size, and the frame
+// is drawn past the window's edges. Covering the display first makes the two
+// agree; a window manager that answers the request then changes nothing.
+void CoverDisplay(SDL_Window* native) {
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(native), 0), &bounds) != 0) {
+        OutputDebugString(std::string("SDL display bounds unknown: ") + SDL_GetError());
+        return;
+    }
+    SDL_SetWindowPosition(native, bounds.x, bounds.y);
+    SDL_SetWindowSize(native, bounds.w, bounds.h);
+}
+
 class SdlWindowSystem final : public IWindowSystem {
 public:
     bool RegisterClass(const WindowClass& windowClass) override;
@@ -343,6 +358,7 @@ bool SdlWindowSystem::SetWindowPos(WindowHandle handle, ZOrder order, int32_t x,
     if (window == nullptr) return false;
     SDL_Window* native = window->native;
     if (order == ZOrder::Topmost && x == 0 && y == 0) {
+        if ((SDL_GetWindowFlags(native) & SDL_WINDOW_FULLSCREEN) == 0) CoverDisplay(native);
         if (SDL_SetWindowFullscreen(native, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
             OutputDebugString(std::string("SDL full screen failed: ") + SDL_GetError());
     } else {
