@@ -131,6 +131,7 @@ bool CursorClientPos(WindowHandle window, int32_t& x, int32_t& y) {
         cursorX -= windowX;
         cursorY -= windowY;
     }
+    ToModePixels(window, cursorX, cursorY);
     x = cursorX;
     y = cursorY;
     return true;

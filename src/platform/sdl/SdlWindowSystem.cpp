@@ -40,6 +40,10 @@ struct SdlWindow final : WindowObject {
     // later use the same values, so that a frame that appears afterwards (the
     // window manager decorates asynchronously) does not read as a size change.
     Borders borders;
+    // The display mode a full-screen window stands for; none (0) when windowed.
+    // Its frame is stretched over the whole display, so the mouse is reported
+    // in the mode's pixels, as where the mode itself were set.
+    int modeWidth = 0, modeHeight = 0;
 };
 
 struct SdlIcon final : IconObject {};
@@ -143,6 +147,22 @@ void CoverDisplay(SDL_Window* native) {
     SDL_SetWindowSize(native, bounds.w, bounds.h);
 }
 
+// A point in the window's own pixels, in the pixels of the mode it stands for.
+void ScaleToMode(const SdlWindow& window, int& x, int& y) {
+    if (window.native == nullptr || window.modeWidth <= 0 || window.modeHeight <= 0) return;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window.native, &width, &height);
+    if (width <= 0 || height <= 0) return;
+    x = static_cast<int>(int64_t{x} * window.modeWidth / width);
+    y = static_cast<int>(int64_t{y} * window.modeHeight / height);
+}
+
+// A mouse message's point: the window's pixels, in the mode's where it is full screen.
+LParam PackMousePoint(const SdlWindow* window, int x, int y) {
+    if (window != nullptr) ScaleToMode(*window, x, y);
+    return PackPoint(x, y);
+}
+
 class SdlWindowSystem final : public IWindowSystem {
 public:
     bool RegisterClass(const WindowClass& windowClass) override;
@@ -176,6 +196,7 @@ public:
     [[nodiscard]] DisplayMode GetDesktopMode() override;
 
     [[nodiscard]] SDL_Window* Native(WindowHandle window) const;
+    void ToModePixels(WindowHandle window, int& x, int& y) const;
     [[nodiscard]] SDL_Cursor* NativeCursor(CursorHandle cursor) const;
 
 private:
@@ -361,7 +382,10 @@ bool SdlWindowSystem::SetWindowPos(WindowHandle handle, ZOrder order, int32_t x,
         if ((SDL_GetWindowFlags(native) & SDL_WINDOW_FULLSCREEN) == 0) CoverDisplay(native);
         if (SDL_SetWindowFullscreen(native, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
             OutputDebugString(std::string("SDL full screen failed: ") + SDL_GetError());
+        window->modeWidth = std::max(0, width);
+        window->modeHeight = std::max(0, height);
     } else {
+        window->modeWidth = window->modeHeight = 0;
         if ((SDL_GetWindowFlags(native) & SDL_WINDOW_FULLSCREEN) != 0) {
             SDL_SetWindowFullscreen(native, 0);
             ApplyBordered(*window);
@@ -503,10 +527,12 @@ void SdlWindowSystem::Translate(const SDL_Event& event) {
             Post(window, msg::Char, unit, kRepeatOnce);
         break;
     }
-    case SDL_MOUSEMOTION:
-        Post(EventWindow(event.motion.windowID), msg::MouseMove, MouseFlags(event.motion.state),
-             PackPoint(event.motion.x, event.motion.y));
+    case SDL_MOUSEMOTION: {
+        SdlWindow* window = EventWindow(event.motion.windowID);
+        Post(window, msg::MouseMove, MouseFlags(event.motion.state),
+             PackMousePoint(window, event.motion.x, event.motion.y));
         break;
+    }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         TranslateButton(event.button);
@@ -517,8 +543,9 @@ void SdlWindowSystem::Translate(const SDL_Event& event) {
         int x = 0, y = 0;
         const int buttons = static_cast<int>(SDL_GetMouseState(&x, &y));
         const auto high = static_cast<WParam>(static_cast<uint16_t>(static_cast<int16_t>(delta)));
-        Post(EventWindow(event.wheel.windowID), msg::MouseWheel,
-             (high << 16) | MouseFlags(static_cast<uint32_t>(buttons)), PackPoint(x, y));
+        SdlWindow* window = EventWindow(event.wheel.windowID);
+        Post(window, msg::MouseWheel, (high << 16) | MouseFlags(static_cast<uint32_t>(buttons)),
+             PackMousePoint(window, x, y));
         break;
     }
     default:
@@ -585,8 +612,8 @@ void SdlWindowSystem::TranslateButton(const SDL_MouseButtonEvent& event) {
     default:
         return;
     }
-    Post(EventWindow(event.windowID), message, MouseFlags(SDL_GetMouseState(nullptr, nullptr)),
-         PackPoint(event.x, event.y));
+    SdlWindow* window = EventWindow(event.windowID);
+    Post(window, message, MouseFlags(SDL_GetMouseState(nullptr, nullptr)), PackMousePoint(window, event.x, event.y));
 }
 
 void SdlWindowSystem::OnSizeChanged(SdlWindow& window, int clientWidth, int clientHeight) {
@@ -693,6 +720,10 @@ SDL_Window* SdlWindowSystem::Native(WindowHandle handle) const {
     return window != nullptr ? window->native : nullptr;
 }
 
+void SdlWindowSystem::ToModePixels(WindowHandle handle, int& x, int& y) const {
+    if (const SdlWindow* window = Find(handle)) ScaleToMode(*window, x, y);
+}
+
 SdlWindowSystem& System() {
     static auto* system = new SdlWindowSystem;
     return *system;
@@ -710,6 +741,10 @@ SDL_Window* NativeWindow(WindowHandle window) {
 
 SDL_Cursor* NativeCursor(CursorHandle cursor) {
     return System().NativeCursor(cursor);
+}
+
+void ToModePixels(WindowHandle window, int& x, int& y) {
+    System().ToModePixels(window, x, y);
 }
 
 } // namespace platform::sdl

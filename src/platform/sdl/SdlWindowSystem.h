@@ -16,5 +16,8 @@ namespace platform::sdl {
 [[nodiscard]] SDL_Window* NativeWindow(WindowHandle window);
 // The SDL cursor behind a handle of this backend; null once it is destroyed.
 [[nodiscard]] SDL_Cursor* NativeCursor(CursorHandle cursor);
+// A point in a window's own pixels, in the pixels of the display mode it
+// stands for while full screen (its frame is stretched over the display).
+void ToModePixels(WindowHandle window, int& x, int& y);
 
 } // namespace platform::sdl

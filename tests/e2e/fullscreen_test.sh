@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# The first start, with no settings file: full screen at 1024 x 768 on a
+# display of another size, with no window manager. The window covers the
+# screen, the frame is stretched over all of it (the backdrop at the four
+# corners, the buttons where the layout puts them, scaled), and a click on
+# "quit" there ends the game with status 0.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/demo_lib.sh"
+
+copy=$E2E_WORK/game
+cp -r "$GAME_DIR" "$copy"
+GAME=$copy/zorvatine
+cd "$copy"
+
+root=$(xwininfo -root)
+SW=$(awk '/Width:/ {print $2}' <<< "$root")
+SH=$(awk '/Height:/ {print $2}' <<< "$root")
+(( SW != 1024 || SH != 768 )) || fail "the display is 1024x768: the stretch would go untested"
+
+# Screen coordinates of a GUI point (1024 x 768, y upwards from the bottom),
+# in place of the windowed ones of demo_lib.sh.
+sx() { echo $(($1 * SW / 1024)); }
+sy() { echo $(((767 - $1) * SH / 768)); }
+
+corners_drawn() {
+  local seen
+  for point in "6 6" "1017 6" "6 761" "1017 761"; do
+    seen=$(pixel "$1" $point)
+    [[ "$seen" != "0,0,0" ]] || return 1
+  done
+}
+
+xdotool mousemove 5 5
+"$GAME" > game.out 2>&1 &
+GAME_PID=$!
+window=$(wait_for_window "$GAME_PID")
+for _ in $(seq 1 80); do
+  window_geometry "$window"
+  [[ "$X,$Y,$W,$H" == "0,0,$SW,$SH" ]] && break
+  sleep 0.25
+done
+[[ "$X,$Y,$W,$H" == "0,0,$SW,$SH" ]] || fail "the window is ${W}x${H}+$X+$Y, not the ${SW}x${SH} screen"
+
+for _ in $(seq 1 80); do
+  shot frame.png
+  corners_drawn frame.png && break
+  sleep 0.25
+done
+corners_drawn frame.png || fail "the screen's corners are black: the frame does not cover the screen"
+for button in 330 550; do
+  seen=$(pixel frame.png "$button" 152)
+  colour_is "$seen" 'b > r + 80 && b > 150 && g < 150' || fail "the button at GUI x $button is $seen on the screen, not its normal look"
+done
+
+# A press and its release within one frame would be no press: each is held a while.
+xdotool mousemove "$(sx 560)" "$(sy 140)"
+sleep 0.3
+xdotool mousedown 1
+sleep 0.3
+xdotool mouseup 1
+wait_for_exit "$GAME_PID" 20
+[[ "$EXIT_STATUS" == 0 ]] || { cat game.out; fail "\"quit\" ended the game with $EXIT_STATUS"; }
+grep -q "PROGRAM ABORTING" game.out && { cat game.out; fail "the game logged a fatal entry"; }
+echo "full-screen test passed"
