@@ -56,3 +56,17 @@ start_game() {
   done
   sleep 1.5 # the greeting grows in over 0.6 s
 }
+
+# click_quit: a click on "quit", which must end the game (GAME_PID) with
+# status 0 and no fatal entry. A press and its release within one frame would
+# be no press: each is held a while.
+click_quit() {
+  xdotool mousemove "$(sx 560)" "$(sy 140)"
+  sleep 0.3
+  xdotool mousedown 1
+  sleep 0.3
+  xdotool mouseup 1
+  wait_for_exit "$GAME_PID" 20
+  [[ "$EXIT_STATUS" == 0 ]] || { cat game.out; fail "\"quit\" ended the game with $EXIT_STATUS"; }
+  if grep -q "PROGRAM ABORTING" game.out; then cat game.out; fail "the game logged a fatal entry"; fi
+}

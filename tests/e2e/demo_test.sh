@@ -63,15 +63,7 @@ compare -metric AE greeting-before.png greeting-after.png null: 2> /dev/null &&
 seen=$(pixel released.png 330 152)
 colour_is "$seen" "$hover" || fail "after the click \"next\" is $seen, not its hover look"
 
-# A press and its release within one frame would be no press: each is held a while.
-xdotool mousemove "$(sx 560)" "$(sy 140)"
-sleep 0.3
-xdotool mousedown 1
-sleep 0.3
-xdotool mouseup 1
-wait_for_exit "$GAME_PID" 20
-[[ "$EXIT_STATUS" == 0 ]] || { cat game.out; fail "\"quit\" ended the game with $EXIT_STATUS"; }
-grep -q "PROGRAM ABORTING" game.out && { cat game.out; fail "the game logged a fatal entry"; }
+click_quit
 
 # The archives draw the same screen.
 status=0

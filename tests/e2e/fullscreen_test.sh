@@ -52,13 +52,5 @@ for button in 330 550; do
   colour_is "$seen" 'b > r + 80 && b > 150 && g < 150' || fail "the button at GUI x $button is $seen on the screen, not its normal look"
 done
 
-# A press and its release within one frame would be no press: each is held a while.
-xdotool mousemove "$(sx 560)" "$(sy 140)"
-sleep 0.3
-xdotool mousedown 1
-sleep 0.3
-xdotool mouseup 1
-wait_for_exit "$GAME_PID" 20
-[[ "$EXIT_STATUS" == 0 ]] || { cat game.out; fail "\"quit\" ended the game with $EXIT_STATUS"; }
-grep -q "PROGRAM ABORTING" game.out && { cat game.out; fail "the game logged a fatal entry"; }
+click_quit
 echo "full-screen test passed"
