@@ -264,6 +264,65 @@ TEST_F(SdlWindowTest, PlacementSetsTheClientSizeOfAFramelessWindow) {
     EXPECT_GT(mode.bitsPerPixel, 0);
 }
 
+// A full-screen window stands for a display mode, whose frame is stretched
+// over the whole display: the mouse arrives in the mode's pixels.
+TEST_F(SdlWindowTest, TheMouseOfAFullScreenWindowIsInTheModesPixels) {
+    constexpr int kModeWidth = 320, kModeHeight = 240;
+    ASSERT_TRUE(
+        Windows().SetWindowPos(m_window, ZOrder::Topmost, 0, 0, kModeWidth, kModeHeight, swp::ShowWindow));
+    Drain();
+    const Rect client = Windows().GetClientRect(m_window);
+    if (client.Width() == kModeWidth && client.Height() == kModeHeight)
+        GTEST_SKIP() << "the display is as small as the mode";
+    const int right = client.Width() - 1, bottom = client.Height() - 1;
+
+    const auto motionAt = [this](int x, int y) {
+        SDL_Event event{};
+        event.motion.type = SDL_MOUSEMOTION;
+        event.motion.windowID = m_id;
+        event.motion.x = x;
+        event.motion.y = y;
+        return event;
+    };
+    SDL_Event button{};
+    button.button.type = SDL_MOUSEBUTTONUP;
+    button.button.windowID = m_id;
+    button.button.button = SDL_BUTTON_LEFT;
+    button.button.x = right;
+    button.button.y = bottom;
+    const auto point = [](int x, int y) { return static_cast<LParam>(x | (y << 16)); };
+    const int lastX = right * kModeWidth / client.Width(), lastY = bottom * kModeHeight / client.Height();
+    const struct {
+        const char* why;
+        SDL_Event event;
+        LParam lParam;
+    } cases[] = {
+        {"the corner", motionAt(0, 0), point(0, 0)},
+        {"the middle", motionAt(client.Width() / 2, client.Height() / 2),
+         point(kModeWidth / 2, kModeHeight / 2)},
+        {"a button at the far corner", button, point(lastX, lastY)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        SDL_Event event = c.event;
+        ASSERT_EQ(SDL_PushEvent(&event), 1);
+        const std::vector<Message> messages = Drain();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].lParam, c.lParam);
+    }
+    EXPECT_LT(lastX, kModeWidth);
+    EXPECT_LT(lastY, kModeHeight);
+
+    // Windowed again: the window's own pixels.
+    ASSERT_TRUE(Windows().SetWindowPos(m_window, ZOrder::Keep, 0, 0, 800, 600, swp::NoZOrder));
+    Drain();
+    SDL_Event motion = motionAt(700, 500);
+    ASSERT_EQ(SDL_PushEvent(&motion), 1);
+    const std::vector<Message> messages = Drain();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].lParam, point(700, 500));
+}
+
 TEST_F(SdlWindowTest, ASizeChangeFromOutsideCanBeUndoneByTheProcedure) {
     ASSERT_TRUE(Windows().SetWindowPos(m_window, ZOrder::Keep, 0, 10, 800, 600, swp::NoZOrder));
     Drain();

@@ -613,7 +613,8 @@ void SdlWindowSystem::TranslateButton(const SDL_MouseButtonEvent& event) {
         return;
     }
     SdlWindow* window = EventWindow(event.windowID);
-    Post(window, message, MouseFlags(SDL_GetMouseState(nullptr, nullptr)), PackMousePoint(window, event.x, event.y));
+    Post(window, message, MouseFlags(SDL_GetMouseState(nullptr, nullptr)),
+         PackMousePoint(window, event.x, event.y));
 }
 
 void SdlWindowSystem::OnSizeChanged(SdlWindow& window, int clientWidth, int clientHeight) {
