@@ -42,7 +42,7 @@ struct SdlWindow final : WindowObject {
     Borders borders;
     // The display mode a full-screen window stands for; none (0) when windowed.
     // Its frame is stretched over the whole display, so the mouse is reported
-    // in the mode's pixels, as where the mode itself were set.
+    // in the mode's pixels, as if the mode itself were set.
     int modeWidth = 0, modeHeight = 0;
 };
 
