@@ -7,10 +7,7 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/demo_lib.sh"
 
-copy=$E2E_WORK/game
-cp -r "$GAME_DIR" "$copy"
-GAME=$copy/zorvatine
-cd "$copy"
+cd "$E2E_WORK"
 
 root=$(xwininfo -root)
 SW=$(awk '/Width:/ {print $2}' <<< "$root")

@@ -128,6 +128,12 @@ protected:
         return messages;
     }
 
+    // The messages one event becomes.
+    static std::vector<Message> Deliver(SDL_Event event) {
+        EXPECT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+        return Drain();
+    }
+
     [[nodiscard]] SDL_Event KeyEvent(Uint32 type, SDL_Scancode scancode, SDL_Keycode key, Uint16 mod) const {
         SDL_Event event{};
         event.key.type = type;
@@ -232,9 +238,7 @@ TEST_F(SdlWindowTest, CloseRequestsAndMouseBecomeTheirMessages) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        SDL_Event event = c.event;
-        ASSERT_EQ(SDL_PushEvent(&event), 1);
-        const std::vector<Message> messages = Drain();
+        const std::vector<Message> messages = Deliver(c.event);
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].window, m_window);
         EXPECT_EQ(messages[0].message, c.message);
@@ -304,9 +308,7 @@ TEST_F(SdlWindowTest, TheMouseOfAFullScreenWindowIsInTheModesPixels) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        SDL_Event event = c.event;
-        ASSERT_EQ(SDL_PushEvent(&event), 1);
-        const std::vector<Message> messages = Drain();
+        const std::vector<Message> messages = Deliver(c.event);
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].lParam, c.lParam);
     }
@@ -316,9 +318,7 @@ TEST_F(SdlWindowTest, TheMouseOfAFullScreenWindowIsInTheModesPixels) {
     // Windowed again: the window's own pixels.
     ASSERT_TRUE(Windows().SetWindowPos(m_window, ZOrder::Keep, 0, 0, 800, 600, swp::NoZOrder));
     Drain();
-    SDL_Event motion = motionAt(700, 500);
-    ASSERT_EQ(SDL_PushEvent(&motion), 1);
-    const std::vector<Message> messages = Drain();
+    const std::vector<Message> messages = Deliver(motionAt(700, 500));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].lParam, point(700, 500));
 }
