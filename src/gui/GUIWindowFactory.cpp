@@ -1,12 +1,14 @@
 #include "gui/GUIWindowFactory.h"
 #include "gui/GUIButton.h"
 #include "gui/GUIStatic.h"
+#include "gui/GUIText.h"
 #include "gui/GUIWindow.h"
 
 GUIWindowFactory::GUIWindowFactory() {
     Register("window", &CreateWindowOf<GUIWindow>);
     Register("button", &CreateWindowOf<GUIButton>);
     Register("static", &CreateWindowOf<GUIStatic>);
+    Register("text", &CreateWindowOf<GUIText>);
 }
 
 void GUIWindowFactory::Register(const std::string& type, Creator creator) {

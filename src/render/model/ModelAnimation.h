@@ -56,6 +56,9 @@ public:
     [[nodiscard]] uint32_t GetKey1() const { return m_key1; }
     [[nodiscard]] float GetBlend() const { return m_blend; }
     [[nodiscard]] uint32_t GetFrameCount() const { return m_frameCount; }
+    // The model's number of its first key: frames before it show key 0.
+    [[nodiscard]] uint32_t GetFirstKeyFrame() const { return m_firstKeyFrame; }
+    void SetFirstKeyFrame(uint32_t frame) { m_firstKeyFrame = frame; }
     [[nodiscard]] const std::string& GetSequenceName() const { return m_current; }
     [[nodiscard]] const std::map<std::string, Sequence>& GetSequences() const { return m_sequences; }
 
