@@ -3,6 +3,7 @@
 #include "core/TextUtils.h"
 #include "core/cLog.h"
 #include "gui/AlphaCurve.h"
+#include "gui/ControlFont.h"
 #include "gui/GUIFontTable.h"
 #include "gui/GUISystem.h"
 #include "gui/TextModel.h"
@@ -36,11 +37,6 @@ std::u16string TakeWord(std::u16string& rest) {
 // A helper size of 0 would divide by zero: that axis keeps its scale.
 float ScaleOf(float current, float measured) {
     return measured > 0.0f ? current / measured : 1.0f;
-}
-
-GUIFont* FontOf(uint32_t id) {
-    const GUIFontTable* fonts = GUISystem::Instance()->GetFontTable();
-    return fonts != nullptr ? fonts->GetFont(id) : nullptr;
 }
 
 } // namespace
@@ -101,7 +97,7 @@ bool GUIStatic::Update() {
     const bool result = GUIWindow::Update();
     if (m_helper != nullptr) FollowHelper();
     if (m_dirty) {
-        GUIFont* font = FontOf(m_fontId);
+        GUIFont* font = FindControlFont(m_fontId);
         if (font == nullptr) return result;
         if (!m_text.empty() && GetVisual().GetModel() != nullptr) {
             m_textSize = font->GetTextSize(m_text);
@@ -153,7 +149,7 @@ void GUIStatic::SetText(const std::u16string& text) {
 void GUIStatic::LayOutLinked(const std::u16string& text) {
     m_text.clear();
     m_dirty = true;
-    const GUIFont* font = FontOf(m_fontId);
+    const GUIFont* font = FindControlFont(m_fontId);
     if (font == nullptr) {
         LOG_WARNING("The linked static \"%s\" has no font: it keeps its whole text", GetName().c_str());
         m_text = text;

@@ -13,7 +13,7 @@ public:
     // Allocates the window and runs its constructor, which appends it to the parent.
     using Creator = GUIWindow* (*)(const std::string& name, GUIWindow* parent);
 
-    // Registers "window", "button" and "static".
+    // Registers the library's window types.
     GUIWindowFactory();
 
     // Replaces an earlier creator of that type.
