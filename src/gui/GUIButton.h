@@ -35,6 +35,8 @@ public:
     void SetClickSound(const std::string& name);
     // "on_click" fired in this frame's HandleInput.
     [[nodiscard]] bool IsClicked() const { return m_clicked; }
+    // The cursor was inside the main model's box at the end of the last HandleInput.
+    [[nodiscard]] bool WasInside() const { return m_wasInside; }
     [[nodiscard]] uint32_t GetState() const { return m_state; }
 
 protected:

@@ -68,3 +68,11 @@ void BindGUIProperty(PropertyBag& bag, std::string_view name, const DelegatePtr<
                      const DelegatePtr<const T&>& setter) {
     PropertyBag::Bind(bag[name], cSharedPtr<PropertyValue>(new GUIPropertyFunctions<T>(getter, setter)));
 }
+
+// Binds a PropertyFunctions of a type that PropertyBag has no Bind for
+// (float, std::u16string, char16_t) under the name.
+template <class T>
+void BindPropertyFunctions(PropertyBag& bag, std::string_view name, const DelegatePtr<T&>& getter,
+                           const DelegatePtr<const T&>& setter) {
+    PropertyBag::Bind(bag[name], cSharedPtr<PropertyValue>(new PropertyFunctions<T>(getter, setter)));
+}

@@ -1,5 +1,9 @@
 #include "gui/GUIWindowFactory.h"
 #include "gui/GUIButton.h"
+#include "gui/GUICheckBox.h"
+#include "gui/GUIEditBox.h"
+#include "gui/GUIMenuItem.h"
+#include "gui/GUISlider.h"
 #include "gui/GUIStatic.h"
 #include "gui/GUIText.h"
 #include "gui/GUIWindow.h"
@@ -9,6 +13,12 @@ GUIWindowFactory::GUIWindowFactory() {
     Register("button", &CreateWindowOf<GUIButton>);
     Register("static", &CreateWindowOf<GUIStatic>);
     Register("text", &CreateWindowOf<GUIText>);
+    Register("radiobutton", &CreateWindowOf<GUIRadioButton>);
+    Register("checkbox", &CreateWindowOf<GUICheckBox>);
+    Register("menuitem", &CreateWindowOf<GUIMenuItem>);
+    Register("editbox", &CreateWindowOf<GUIEditBox>);
+    Register("scroll", &CreateWindowOf<GUIScroll>);
+    Register("slider", &CreateWindowOf<GUISlider>);
 }
 
 void GUIWindowFactory::Register(const std::string& type, Creator creator) {
