@@ -134,7 +134,9 @@ void GUIEditBox::StepRight(const GUIFont& font) {
 }
 
 void GUIEditBox::StepBack(const GUIFont& font) {
-    if (m_cursor == m_scroll) m_scroll = m_scroll < kScrollStep ? 0 : m_scroll - kScrollStep;
+    // A text width below the cursor character's leaves the view's start
+    // past the cursor; it counts as having reached it.
+    if (m_cursor <= m_scroll) m_scroll = m_scroll < kScrollStep ? 0 : m_scroll - kScrollStep;
     ScrollToCursor(font);
 }
 

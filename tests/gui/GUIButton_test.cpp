@@ -22,16 +22,6 @@ constexpr const char* kModel = "gui\\t\\b";
 // The box of the scene model "gui\t\b": x 100 to 300, y 100 to 200.
 constexpr float kLeft = 100.0f, kBottom = 100.0f, kWidth = 200.0f, kHeight = 100.0f;
 
-// A RIFF WAVE file of a few silent stereo frames.
-Bytes SilentWav() {
-    Packed file;
-    const uint32_t data = 4 * 64;
-    file.Raw(Bytes{'R', 'I', 'F', 'F'}).U32(36 + data).Raw(Bytes{'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    file.U32(16).U32(0x00020001).U32(44100).U32(44100 * 4).U32(0x00100004);
-    file.Raw(Bytes{'d', 'a', 't', 'a'}).U32(data).Raw(Bytes(data, 0));
-    return file.Body();
-}
-
 // What one frame of the GUI system did: the button's state, the clicks and
 // the sounds it played.
 struct Frame {

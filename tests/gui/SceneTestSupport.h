@@ -28,6 +28,16 @@ inline Bytes BytesOf(const cMemoryStream& stream) {
     return stream.GetSize() == 0 ? Bytes{} : Bytes(stream.GetData(), stream.GetData() + stream.GetSize());
 }
 
+// A RIFF WAVE file of a few silent stereo frames.
+inline Bytes SilentWav() {
+    Packed file;
+    const uint32_t data = 4 * 64;
+    file.Raw(Bytes{'R', 'I', 'F', 'F'}).U32(36 + data).Raw(Bytes{'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    file.U32(16).U32(0x00020001).U32(44100).U32(44100 * 4).U32(0x00100004);
+    file.Raw(Bytes{'d', 'a', 't', 'a'}).U32(data).Raw(Bytes(data, 0));
+    return file.Body();
+}
+
 // The four corners of a rectangle as a model file's vertices.
 inline void QuadVertices(model_test::Layout& file, float x, float y, float w, float h) {
     model_test::StaticVertex(file, 0, 0, x, y, 0);
