@@ -200,8 +200,9 @@ TEST_F(EditTest, DrawsTheVisibleTextAndTheCursorAtTheTextOffset) {
     const bool shown = GUIEditBox::IsCursorShown();
     DrawFrame();
     const size_t draws = platform::headless::GpuDraws().size();
-    if (shown == GUIEditBox::IsCursorShown()) // not at the turn of the blink
+    if (shown == GUIEditBox::IsCursorShown()) { // not at the turn of the blink
         EXPECT_EQ(draws, shown ? 2u : 1u) << "the text, and the cursor while it blinks on";
+    }
     box->SetEnabled(false);
     DrawFrame();
     EXPECT_EQ(platform::headless::GpuDraws().size() - draws, 1u) << "a disabled box shows no cursor";
