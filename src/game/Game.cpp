@@ -82,6 +82,8 @@ theGame::theGame() {
     // The paragraph flows over its three statics once all of them exist.
     if (GUIWindow* paragraph = m_screen->FindChild("para_1"); paragraph != nullptr)
         paragraph->SetProperty("text_id", "DEMO_PARAGRAPH");
+    // The justified story grows in with its box.
+    if (GUIWindow* story = m_screen->FindChild("story"); story != nullptr) story->SetAnimation("appear");
     if (GUIWindow* next = m_screen->FindChild("next"); next != nullptr)
         next->Subscribe("on_click", MakeDelegate(this, &theGame::OnNext));
     if (GUIWindow* quit = m_screen->FindChild("quit"); quit != nullptr)

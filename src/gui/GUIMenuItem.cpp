@@ -88,6 +88,9 @@ Vector3 GUIMenuItem::GetFrameSize() const {
 
 bool GUIMenuItem::Update() {
     m_textModel->animation.Update();
+    // No other window updates the select model, and its box, which places
+    // the text, is measured in its update.
+    m_selectVisual.Update();
     return GUIWindow::Update();
 }
 

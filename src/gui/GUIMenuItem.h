@@ -27,7 +27,8 @@ public:
     // The select model's box, or the text's size without one.
     [[nodiscard]] Vector3 GetFrameSize() const override;
     [[nodiscard]] const char* GetTypeName() const override { return "menuitem"; }
-    // The text model's animation advances with the select model's sequences.
+    // The text model's animation advances with the select model's sequences;
+    // the select model is updated too.
     bool Update() override;
     bool HandleInput() override;
     // The select model while selected, where the scene placed it; then the

@@ -36,6 +36,11 @@ pixel() {
   convert "$1" -format '%[fx:int(255*r+0.5)],%[fx:int(255*g+0.5)],%[fx:int(255*b+0.5)]' \
     -crop "1x1+$(sx "$2")+$(sy "$3")" +repage info:
 }
+# How many near-white pixels (glyphs) lie in the GUI box x, y, width, height.
+glyph_pixels() {
+  convert "$1" -crop "$4x$5+$(sx "$2")+$(( $(sy "$3") - $5 + 1 ))" +repage \
+    -fx '(r>0.85&&g>0.85&&b>0.85)?1:0' -format '%[fx:int(mean*w*h+0.5)]' info:
+}
 # True when the colour "r,g,b" passes the awk test on r, g and b.
 colour_is() { awk -F, -v test="$2" '{ r=$1; g=$2; b=$3 } END { exit !(eval_test(r, g, b)) }
   function eval_test(r, g, b) { return '"$2"' }' <<< "$1"; }

@@ -15,11 +15,6 @@ cd "$copy"
 
 write_windowed_settings
 
-# How many near-white pixels (glyphs) lie in the GUI box x, y, width, height.
-glyph_pixels() {
-  convert "$1" -crop "$4x$5+$(sx "$2")+$(( $(sy "$3") - $5 + 1 ))" +repage \
-    -fx '(r>0.85&&g>0.85&&b>0.85)?1:0' -format '%[fx:int(mean*w*h+0.5)]' info:
-}
 crop_of() { convert "$1" -crop "$4x$5+$(sx "$2")+$(( $(sy "$3") - $5 + 1 ))" +repage "$6"; }
 
 normal='b > r + 80 && b > 150 && g < 150'
@@ -76,6 +71,10 @@ start_game
 shot packed.png
 kill "$GAME_PID"
 wait_for_exit "$GAME_PID" 20
-differing=$(compare -metric AE first.png packed.png null: 2>&1 || true)
+# The edit box's cursor blinks: its box is left out.
+for image in first packed; do
+  convert "$image.png" -fill black -draw "rectangle $(sx 700),$(sy 244) $(sx 912),$(sy 200)" "$image-still.png"
+done
+differing=$(compare -metric AE first-still.png packed-still.png null: 2>&1 || true)
 [[ "$differing" == 0 ]] || fail "the archived form draws otherwise: $differing pixels differ"
 echo "demo test passed"

@@ -60,6 +60,15 @@ TEST_F(MenuTest, TheTextIsCentredInTheSelectModelsBoxAndHoverShowsTheSelectFont)
     EXPECT_TRUE(clicked.empty());
 }
 
+TEST_F(MenuTest, AnItemMeasuresItsSelectModelThatNoOtherWindowUpdates) {
+    ModelInstance* select = FindModel("gui\\c\\s1");
+    select->bounds.Reset();
+    select->bounds.SetMatrix(Matrix4::Identity);
+    Frame(900, 700, false);
+    Frame(900, 700, false);
+    EXPECT_FLOAT_EQ(TextLeft(*items[0]), 180.0f) << "the text placed in the box, not at an unmeasured one";
+}
+
 TEST_F(MenuTest, AReleaseOverAnItemSelectsItAndDeselectsItsSiblings) {
     Frame(900, 700, true); // pressed elsewhere
     Frame(200, 180, false);

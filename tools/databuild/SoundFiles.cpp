@@ -184,6 +184,11 @@ int WriteSampleSounds(const fs::path& pack) {
     WriteWav(game / "button_select.wav", ToStereo(hover, 0.0f, 0.25f));
     ++files;
 
+    // The edit box's typing: a short dry tick.
+    Signal key = Click(0.02f, 9);
+    WriteWav(game / "text.wav", ToStereo(key, 0.0f, 0.4f));
+    ++files;
+
     Signal start; // a rising arpeggio
     const float notes[] = {523.25f, 659.25f, 783.99f, 1046.50f};
     for (size_t i = 0; i < 4; ++i)

@@ -23,6 +23,10 @@
 			<text id="DEMO_PARAGRAPH" text="The old expedition left its relics scattered over the islands. Swap two neighbouring relics so that three of one kind stand in a row, and they burst; the ones above slide down and new ones come in from the edge of the board."/>
 			<text id="DEMO_LINES" text="First line\nSecond line"/>
 			<text id="DEMO_CYRILLIC" text="Привет, путник! Ёлки зелёные."/>
+			<text id="DEMO_MENU_0" text="Play"/>
+			<text id="DEMO_MENU_1" text="Shop"/>
+			<text id="DEMO_MENU_2" text="Help"/>
+			<text id="DEMO_STORY" text="Swap two relics to match three. Each match brings the tide closer to the harbour."/>
 		</section>
 	</resource>
 </resources>
