@@ -1,8 +1,8 @@
 #include "gui/GUIMenuItem.h"
-#include "core/TextUtils.h"
 #include "gui/AlphaCurve.h"
 #include "gui/ControlFont.h"
 #include "gui/GUIFont.h"
+#include "gui/GUIProperties.h"
 #include "gui/GUISystem.h"
 #include "gui/GUITextTable.h"
 #include "gui/PointInRect.h"
@@ -23,7 +23,8 @@ GUIMenuItem::~GUIMenuItem() = default;
 
 void GUIMenuItem::RegisterProperties() {
     PropertyBag& bag = GetProperties();
-    bag.BindString("text", DelegatePtr<std::string&>(), MakeDelegate(this, &GUIMenuItem::SetTextProperty));
+    BindPropertyFunctions<std::u16string>(bag, "text", DelegatePtr<std::u16string&>(),
+                                          MakeDelegate(this, &GUIMenuItem::SetText));
     bag.BindString("text_id", DelegatePtr<std::string&>(), MakeDelegate(this, &GUIMenuItem::SetTextId));
     bag.BindInt("font_id", DelegatePtr<int32_t&>(), MakeDelegate(this, &GUIMenuItem::SetFontId));
     bag.BindInt("select_font_id", DelegatePtr<int32_t&>(), MakeDelegate(this, &GUIMenuItem::SetSelectFontId));
@@ -32,10 +33,9 @@ void GUIMenuItem::RegisterProperties() {
     RegisterBoolProperty(bag, "never_select", &m_neverSelect);
 }
 
-void GUIMenuItem::SetTextProperty(const std::string& text) {
-    const std::u16string wide = ToWideString(text);
-    if (wide == m_text) return;
-    m_text = wide;
+void GUIMenuItem::SetText(const std::u16string& text) {
+    if (text == m_text) return;
+    m_text = text;
     m_dirty = true;
 }
 
@@ -112,7 +112,8 @@ bool GUIMenuItem::Rebuild() {
     m_dirty = false;
     const GUIFont* font = FindControlFont(m_currentFontId);
     if (font == nullptr) return false;
-    if (!m_textId.empty()) m_text = GUISystem::Instance()->GetTextTable()->GetText(m_textId);
+    const GUITextTable* texts = GUISystem::Instance()->GetTextTable();
+    if (!m_textId.empty() && texts != nullptr) m_text = texts->GetText(m_textId);
     if (m_text.empty() || GetVisual().GetModel() == nullptr) return true;
     m_textSize = font->GetTextSize(m_text);
     font->DrawText(*m_textModel, GetVisual().GetColor(), m_text);

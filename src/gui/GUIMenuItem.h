@@ -49,7 +49,7 @@ public:
 
 private:
     void RegisterProperties();
-    void SetTextProperty(const std::string& text);
+    void SetText(const std::u16string& text);
     void SetTextId(const std::string& id);
     void SetFontId(const int32_t& id);
     void SetSelectFontId(const int32_t& id);

@@ -1,7 +1,7 @@
 #include "gui/GUIText.h"
-#include "core/TextUtils.h"
 #include "gui/ControlFont.h"
 #include "gui/GUIFont.h"
+#include "gui/GUIProperties.h"
 #include "gui/GUISystem.h"
 #include "gui/GUITextTable.h"
 #include "gui/TextModel.h"
@@ -97,8 +97,8 @@ GUIText::~GUIText() = default;
 
 void GUIText::RegisterProperties() {
     PropertyBag& bag = GetProperties();
-    bag.BindString("text", MakeDelegate(this, &GUIText::GetTextProperty),
-                   MakeDelegate(this, &GUIText::SetTextProperty));
+    BindPropertyFunctions<std::u16string>(bag, "text", MakeDelegate(this, &GUIText::GetTextProperty),
+                                          MakeDelegate(this, &GUIText::SetText));
     bag.BindString("text_id", MakeDelegate(this, &GUIText::GetTextIdProperty),
                    MakeDelegate(this, &GUIText::SetTextId));
     bag.BindInt("font_id", MakeDelegate(this, &GUIText::GetFontIdProperty),
@@ -107,14 +107,6 @@ void GUIText::RegisterProperties() {
     bag.BindBool("border_fix", DelegatePtr<bool&>(), MakeDelegate(this, &GUIText::SetBorderFix));
     bag.BindString("alignment", DelegatePtr<std::string&>(), MakeDelegate(this, &GUIText::SetAlignment));
     RegisterFloatProperty(bag, "angle_z", &m_angle);
-}
-
-void GUIText::GetTextProperty(std::string& text) {
-    text = WideToString(m_text);
-}
-
-void GUIText::SetTextProperty(const std::string& text) {
-    SetText(ToWideString(text));
 }
 
 void GUIText::SetFontId(const int32_t& id) {

@@ -79,8 +79,7 @@ public:
 
 private:
     void RegisterProperties();
-    void GetTextProperty(std::string& text);
-    void SetTextProperty(const std::string& text);
+    void GetTextProperty(std::u16string& text) { text = m_text; }
     void GetTextIdProperty(std::string& id) { id.clear(); }
     void GetFontIdProperty(int32_t& id) { id = static_cast<int32_t>(m_fontId); }
     void SetFontId(const int32_t& id);

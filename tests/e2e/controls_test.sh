@@ -8,10 +8,7 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/demo_lib.sh"
 
-copy=$E2E_WORK/game
-cp -r "$GAME_DIR" "$copy"
-GAME=$copy/zorvatine
-cd "$copy"
+cd "$E2E_WORK"
 write_windowed_settings
 start_game
 shot start.png
