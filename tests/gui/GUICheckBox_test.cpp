@@ -5,6 +5,10 @@
 namespace control_test {
 namespace {
 
+void DeleteSender(GUIWindow* sender) {
+    delete sender;
+}
+
 // The models "r1" to "r3" side by side (80 x 40 from x = 100, 200, 300 at y
 // 100) and "box" at (100, 300).
 class CheckTest : public ControlTest {
@@ -86,6 +90,17 @@ TEST_F(CheckTest, AClickTogglesACheckBoxBeforeItsHandlerAndAPressReleasedOutside
     EXPECT_TRUE(box.IsChecked());
     EXPECT_EQ(box.GetVisualState(), 3u) << "the checked normal frame at once";
     EXPECT_EQ(seen.size(), 2u) << "setting the property clicks nothing";
+}
+
+TEST_F(CheckTest, AHandlerMayDeleteTheControlItClicked) {
+    auto* radio = &Make<GUIRadioButton>("r1", group);
+    auto* box = &Make<GUICheckBox>("box", user);
+    for (GUIWindow* control : {static_cast<GUIWindow*>(radio), static_cast<GUIWindow*>(box)})
+        control->Subscribe("on_click", MakeDelegate(&DeleteSender));
+    Click(140, 120);
+    Click(140, 320);
+    EXPECT_TRUE(group->GetChildren().empty());
+    EXPECT_EQ(user->FindChild("box"), nullptr);
 }
 
 TEST_F(CheckTest, TheLooksOfTheStatesCheckedAndNot) {

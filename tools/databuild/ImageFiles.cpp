@@ -234,22 +234,23 @@ Picture HintPanel(uint32_t width, uint32_t height) {
 
 // The looks of check boxes and radio buttons on a 4 x 3 grid, frame by
 // frame from the bottom row: 0 to 2 normal, hover and pressed, 6 disabled;
-// checked, 3 normal, 8 hover or disabled, 9 pressed. Each frame has a colour
-// of its own, and a checked one a dark mark in its middle. The picture is
+// checked, 3 normal, 8 hover or disabled, 9 pressed (4, 5 and 7 are not
+// shown). Each frame has a colour of its own, and a checked one a dark mark
+// in its middle. The picture is
 // square (textures are a power of two), so the rows are a third of it each.
 Picture CheckLooks(uint32_t size) {
     Picture picture(size, size, 3);
-    const double looks[10][3] = {{50, 100, 190}, {80, 160, 245}, {235, 140, 35}, {40, 170, 80}, {0, 0, 0},
-                                 {0, 0, 0},      {120, 120, 120}, {0, 0, 0},     {90, 220, 120}, {240, 200, 40}};
+    const double looks[10][3] = {{50, 100, 190}, {80, 160, 245},  {235, 140, 35}, {40, 170, 80},
+                                 {200, 60, 60},  {160, 60, 200},  {120, 120, 120}, {60, 200, 200},
+                                 {90, 220, 120}, {240, 200, 40}};
     const uint32_t w = size / 4;
     const auto rowTop = [size](uint32_t row) { return (size * row + 1) / 3; };
     for (uint32_t frame = 0; frame < 10; ++frame) {
-        if (frame == 4 || frame == 5 || frame == 7) continue; // not shown
         const uint32_t left = (frame % 4) * w;
         const uint32_t top = rowTop(2 - frame / 4);
         const uint32_t h = rowTop(3 - frame / 4) - top;
         DrawButton(picture, left, top, w, h, looks[frame]);
-        if (frame != 3 && frame < 8) continue;
+        if (frame != 3 && frame != 8 && frame != 9) continue;
         for (uint32_t y = top + h * 3 / 8; y < top + h * 5 / 8; ++y)
             for (uint32_t x = left + w * 3 / 8; x < left + w * 5 / 8; ++x)
                 std::fill_n(picture.At(x, y), 3, uint8_t{20});
