@@ -21,7 +21,9 @@ public:
     // while its input handling does not run.
     bool Update() override { return GUIWindow::Update(); }
     bool HandleInput() override;
-    [[nodiscard]] uint32_t GetVisualState() const override { return CheckedVisualState(GetState(), m_checked); }
+    [[nodiscard]] uint32_t GetVisualState() const override {
+        return CheckedVisualState(GetState(), m_checked);
+    }
 
     // True first tells every other child of the parent, whatever its type,
     // "radio" "false".
@@ -41,7 +43,9 @@ public:
 
     [[nodiscard]] const char* GetTypeName() const override { return "checkbox"; }
     bool HandleInput() override;
-    [[nodiscard]] uint32_t GetVisualState() const override { return CheckedVisualState(GetState(), m_checked); }
+    [[nodiscard]] uint32_t GetVisualState() const override {
+        return CheckedVisualState(GetState(), m_checked);
+    }
 
     [[nodiscard]] bool IsChecked() const { return m_checked; }
 

@@ -48,7 +48,8 @@ void GUIEditBox::RegisterProperties() {
     RegisterFloatProperty(bag, "text_width", &m_textWidth);
     BindPropertyFunctions<char16_t>(bag, "cursor_char", MakeDelegate(this, &GUIEditBox::GetCursorChar),
                                     MakeDelegate(this, &GUIEditBox::SetCursorChar));
-    BindPropertyFunctions<std::u16string>(bag, "accepted_chars", MakeDelegate(this, &GUIEditBox::GetAcceptedChars),
+    BindPropertyFunctions<std::u16string>(bag, "accepted_chars",
+                                          MakeDelegate(this, &GUIEditBox::GetAcceptedChars),
                                           MakeDelegate(this, &GUIEditBox::SetAcceptedChars));
 }
 
@@ -126,11 +127,12 @@ void GUIEditBox::StepRight(const GUIFont& font) {
     ScrollToCursor(font);
     const uint32_t endScroll = m_scroll;
     const int64_t limit = static_cast<int64_t>(m_textLength) - 1;
-    m_cursor = static_cast<uint32_t>(std::clamp<int64_t>(std::min<int64_t>(old + 1, limit), 0,
-                                                         static_cast<int64_t>(m_text.size())));
+    m_cursor = static_cast<uint32_t>(
+        std::clamp<int64_t>(std::min<int64_t>(old + 1, limit), 0, static_cast<int64_t>(m_text.size())));
     const size_t count = m_cursor >= saved ? m_cursor - saved + 1 : 0;
     const std::u16string through = saved < m_text.size() ? m_text.substr(saved, count) : std::u16string();
-    m_scroll = Fits(font, through + m_cursorChild->GetText()) ? saved : std::min(saved + kScrollStep, endScroll);
+    m_scroll =
+        Fits(font, through + m_cursorChild->GetText()) ? saved : std::min(saved + kScrollStep, endScroll);
 }
 
 void GUIEditBox::StepBack(const GUIFont& font) {
@@ -256,8 +258,9 @@ bool GUIEditBox::Render() {
     RenderChild(*m_textChild, 0.0f, corner);
     if (IsEnabled() && IsCursorShown()) {
         const uint32_t before = m_cursor > m_scroll ? m_cursor - m_scroll : 0;
-        const std::u16string_view prefix = std::u16string_view(m_textChild->GetText()).substr(
-            0, std::min<size_t>(before, m_textChild->GetText().size()));
+        const std::u16string_view prefix =
+            std::u16string_view(m_textChild->GetText())
+                .substr(0, std::min<size_t>(before, m_textChild->GetText().size()));
         RenderChild(*m_cursorChild, font->GetTextWidth(prefix), corner);
     }
     return true;

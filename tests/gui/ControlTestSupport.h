@@ -14,8 +14,8 @@
 #include "input/InputManager.h"
 #include "platform/headless/HeadlessInput.h"
 #include "render/model/ModelResource.h"
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace control_test {
@@ -116,10 +116,11 @@ protected:
 
 private:
     void AddFont(uint32_t id, const std::string& name, float advance) {
-        AddPacked<cGUIFontDataResource>("font_file", name + "_data", font_test::FontDataFile(EvenGlyphs(advance)));
-        AddDescribed<GUIFontResource>(
-            "font", name,
-            "<resource name=\"" + name + "\" type=\"font\" fnt=\"" + name + "_data\" size=\"20\" space=\"0.5\"/>");
+        AddPacked<cGUIFontDataResource>("font_file", name + "_data",
+                                        font_test::FontDataFile(EvenGlyphs(advance)));
+        AddDescribed<GUIFontResource>("font", name,
+                                      "<resource name=\"" + name + "\" type=\"font\" fnt=\"" + name +
+                                          "_data\" size=\"20\" space=\"0.5\"/>");
         GUISystem::Instance()->GetFontTable()->SetFont(
             id, cSharedPtr<GUIFont>(new GUIFont(ResourceHandle<GUIFontResource>(name))));
     }

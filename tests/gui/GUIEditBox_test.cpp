@@ -23,8 +23,8 @@ constexpr Input Char(char16_t c) {
     return {true, c};
 }
 constexpr Input kBack = Key(GUIEditBox::kBackspace), kDel = Key(GUIEditBox::kDelete),
-                kLeft = Key(GUIEditBox::kLeft), kRight = Key(GUIEditBox::kRight), kHome = Key(GUIEditBox::kHome),
-                kEnd = Key(GUIEditBox::kEnd), kIns = Key(GUIEditBox::kInsert);
+                kLeft = Key(GUIEditBox::kLeft), kRight = Key(GUIEditBox::kRight),
+                kHome = Key(GUIEditBox::kHome), kEnd = Key(GUIEditBox::kEnd), kIns = Key(GUIEditBox::kInsert);
 
 // An edit box in font 0 (10 units a character, the cursor '_' too) with the
 // typing sound "audio\game\text".
@@ -83,11 +83,23 @@ TEST_F(EditTest, KeyScripts) {
         uint32_t cursor;
         int changes, sounds;
     } cases[] = {
-        {"a full box: Backspace takes the last character, typing appends", "5", u"abcde", {kBack, Char('x')},
-         u"abcdx", 4, 2, 2},
+        {"a full box: Backspace takes the last character, typing appends",
+         "5",
+         u"abcde",
+         {kBack, Char('x')},
+         u"abcdx",
+         4,
+         2,
+         2},
         {"a full box of three, cursor on the last: Backspace takes it", "3", u"abc", {kBack}, u"ab", 2, 1, 1},
         {"cursor at 1: Backspace takes the first", "3", u"abc", {kLeft, kBack}, u"bc", 0, 1, 1},
-        {"elsewhere Backspace takes the character before the cursor", "10", u"abc", {kLeft, kBack}, u"ac", 1, 1,
+        {"elsewhere Backspace takes the character before the cursor",
+         "10",
+         u"abc",
+         {kLeft, kBack},
+         u"ac",
+         1,
+         1,
          1},
         {"Backspace at the start does nothing", "10", u"abc", {kHome, kBack}, u"abc", 0, 0, 0},
         {"Delete at the cursor", "10", u"abc", {kHome, kDel}, u"bc", 0, 1, 1},
@@ -96,11 +108,29 @@ TEST_F(EditTest, KeyScripts) {
         {"overwrite at the end appends", "10", u"abc", {kIns, Char('x')}, u"abcx", 4, 1, 1},
         {"insert in the middle", "10", u"abc", {kLeft, Char('x')}, u"abxc", 3, 1, 1},
         {"a full box refuses characters", "3", u"abc", {Char('x')}, u"abc", 2, 0, 0},
-        {"no glyph: refused; the blank is taken without one", "10", u"ab", {Char(u'\x20AC'), Char(' ')}, u"ab ",
-         3, 1, 1},
-        {"moves and Insert are silent", "10", u"abc", {kLeft, kRight, kHome, kEnd, kIns, Key(65)}, u"abc", 3, 0,
+        {"no glyph: refused; the blank is taken without one",
+         "10",
+         u"ab",
+         {Char(u'\x20AC'), Char(' ')},
+         u"ab ",
+         3,
+         1,
+         1},
+        {"moves and Insert are silent",
+         "10",
+         u"abc",
+         {kLeft, kRight, kHome, kEnd, kIns, Key(65)},
+         u"abc",
+         3,
+         0,
          0},
-        {"text length 0: nothing goes in", "0", u"abc", {Char('x'), kEnd, kRight, kIns, Char('y')}, u"abc", 0, 0,
+        {"text length 0: nothing goes in",
+         "0",
+         u"abc",
+         {Char('x'), kEnd, kRight, kIns, Char('y')},
+         u"abc",
+         0,
+         0,
          0},
     };
     for (const auto& c : cases) {

@@ -54,8 +54,8 @@ TEST_F(SliderTest, TheValueIsClampedAndOnlyAChangeIsReported) {
         const char* value;
         float cur;
         int changes;
-    } steps[] = {{"cur", "50", 50, 1}, {"cur", "-5", 0, 2},    {"cur", "150", 100, 3}, {"cur", "100", 100, 3},
-                 {"max", "80", 80, 4}, {"min", "90", 90, 5},    {"cur", "junk", 90, 5}};
+    } steps[] = {{"cur", "50", 50, 1}, {"cur", "-5", 0, 2},  {"cur", "150", 100, 3}, {"cur", "100", 100, 3},
+                 {"max", "80", 80, 4}, {"min", "90", 90, 5}, {"cur", "junk", 90, 5}};
     for (const auto& s : steps) {
         SCOPED_TRACE(std::string(s.property) + " " + s.value);
         slider.SetProperty(s.property, s.value);

@@ -57,10 +57,13 @@ TEST(TextTokens, CutBlanksBreaksAndWords) {
         std::u16string text;
         std::vector<Token> tokens;
     } cases[] = {
-        {"words and a run of blanks", u"ab  cd", {{u"ab", false, false}, {u"  ", false, true}, {u"cd", false, false}}},
+        {"words and a run of blanks",
+         u"ab  cd",
+         {{u"ab", false, false}, {u"  ", false, true}, {u"cd", false, false}}},
         {"CR LF is one break", u"a\r\nb", {{u"a", false, false}, {u"", true, false}, {u"b", false, false}}},
         {"LF CR is one break", u"a\n\rb", {{u"a", false, false}, {u"", true, false}, {u"b", false, false}}},
-        {"two LF are two breaks", u"a\n\nb",
+        {"two LF are two breaks",
+         u"a\n\nb",
          {{u"a", false, false}, {u"", true, false}, {u"", true, false}, {u"b", false, false}}},
         {"a lone CR breaks", u"a\rb", {{u"a", false, false}, {u"", true, false}, {u"b", false, false}}},
         {"CR CR are two breaks", u"\r\r", {{u"", true, false}, {u"", true, false}}},
@@ -84,10 +87,17 @@ TEST_F(TextTest, WrapsBeforeTheWordThatOverflowsAndDropsTheBlanksAfterAWrap) {
         std::vector<float> xs;
         std::vector<float> ys;
     } cases[] = {
-        {"the third word wraps", u"aaa bbb ccc", {0, 10, 20, 40, 50, 60, 0, 10, 20}, {80, 80, 80, 80, 80, 80, 60, 60, 60}},
-        {"blanks after the wrap go", u"aaaaaaaa   bb", {0, 10, 20, 30, 40, 50, 60, 70, 0, 10},
+        {"the third word wraps",
+         u"aaa bbb ccc",
+         {0, 10, 20, 40, 50, 60, 0, 10, 20},
+         {80, 80, 80, 80, 80, 80, 60, 60, 60}},
+        {"blanks after the wrap go",
+         u"aaaaaaaa   bb",
+         {0, 10, 20, 30, 40, 50, 60, 70, 0, 10},
          {80, 80, 80, 80, 80, 80, 80, 80, 60, 60}},
-        {"a word wider than the box stands alone", u"a bbbbbbbbbbbb", {0, 0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110},
+        {"a word wider than the box stands alone",
+         u"a bbbbbbbbbbbb",
+         {0, 0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110},
          {80, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60}},
         {"a backslash-n pair breaks the paragraph", u"ab\\ncd", {0, 10, 0, 10}, {80, 80, 60, 60}},
         {"two line feeds leave an empty line", u"a\n\nb", {0, 0}, {80, 40}},
@@ -111,12 +121,9 @@ TEST_F(TextTest, AlignsEachLineOnItsOwnWidthAndPlacesTheLinesInTheBox) {
         std::vector<float> xs;
         float firstY;
     } cases[] = {
-        {"lt", {0, 10, 0}, 80},
-        {"ct", {40, 50, 45}, 80},
-        {"rt", {80, 90, 90}, 80},
-        {"lc", {0, 10, 0}, 50},
-        {"lb", {0, 10, 0}, 40}, // bottom starts at n x h
-        {"", {0, 10, 0}, 80},   // left and top
+        {"lt", {0, 10, 0}, 80},  {"ct", {40, 50, 45}, 80}, {"rt", {80, 90, 90}, 80},
+        {"lc", {0, 10, 0}, 50},  {"lb", {0, 10, 0}, 40}, // bottom starts at n x h
+        {"", {0, 10, 0}, 80},                            // left and top
         {"x", {80, 90, 90}, 80},
     };
     for (const auto& c : cases) {
@@ -135,7 +142,7 @@ TEST_F(TextTest, JustifiedLinesEndAtTheRightEdgeAndTheLastLineOfAParagraphDoesNo
     // Blanks count 3 units inside a line: "aa bb cc dd " fits, "ee" wraps.
     GUIText& text = MakeText(u"aa bb cc dd ee ff gg", "lt", true);
     EXPECT_EQ(Xs(Laid(text)), (std::vector<float>{0, 10, 26.67f, 36.67f, 53.33f, 63.33f, 80, 90, // justified
-                                                  0, 10, 30, 40, 60, 70}))                         // as typed
+                                                  0, 10, 30, 40, 60, 70}))                       // as typed
         << "the last word of the first line ends at x0 + W";
     text.SetText(u"   aa bb cc dd");
     text.Update();

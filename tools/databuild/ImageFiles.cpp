@@ -240,8 +240,8 @@ Picture HintPanel(uint32_t width, uint32_t height) {
 // square (textures are a power of two), so the rows are a third of it each.
 Picture CheckLooks(uint32_t size) {
     Picture picture(size, size, 3);
-    const double looks[10][3] = {{50, 100, 190}, {80, 160, 245},  {235, 140, 35}, {40, 170, 80},
-                                 {200, 60, 60},  {160, 60, 200},  {120, 120, 120}, {60, 200, 200},
+    const double looks[10][3] = {{50, 100, 190}, {80, 160, 245}, {235, 140, 35},  {40, 170, 80},
+                                 {200, 60, 60},  {160, 60, 200}, {120, 120, 120}, {60, 200, 200},
                                  {90, 220, 120}, {240, 200, 40}};
     const uint32_t w = size / 4;
     const auto rowTop = [size](uint32_t row) { return (size * row + 1) / 3; };
