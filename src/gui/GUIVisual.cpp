@@ -77,6 +77,8 @@ void GUIVisual::SetShader(const std::string& name) {
     mesh->GetIndexBuffer()->SetIndices(0, 4, sizeof(uint16_t), indices);
     m_model = new ModelInstance(cModelRef(mesh), kQuadFlags);
     m_model->SetShader(m_shader);
+    // A layout's properties come in name order, so "color" has arrived before the quad exists.
+    m_model->SetColor(m_color);
     WriteQuad({1.0f, 1.0f});
     m_model->SetMatrix(Matrix4::Identity);
 }

@@ -107,6 +107,18 @@ TEST_F(GUIVisualTest, ModelAfterShaderDeletesTheOwnQuadAndBorrows) {
     EXPECT_NE(window.GetVisual().GetModel(), &shared.instance) << "a borrowed model is let go, not deleted";
 }
 
+TEST_F(GUIVisualTest, AColourSetBeforeTheShaderTintsTheOwnQuad) {
+    StartGui();
+    GUIWindow window("window", nullptr);
+    window.SetProperty("color", "0.25 0.5 0.75 0.5");
+    window.SetProperty("shader", "gui\\plain");
+    const Color& color = window.GetVisual().GetModel()->color;
+    EXPECT_FLOAT_EQ(color.r, 0.25f);
+    EXPECT_FLOAT_EQ(color.g, 0.5f);
+    EXPECT_FLOAT_EQ(color.b, 0.75f);
+    EXPECT_FLOAT_EQ(color.a, 0.5f);
+}
+
 TEST_F(GUIVisualTest, TheOwnQuadHandedBackStaysTheWindowsOwn) {
     StartGui();
     GUIWindow window("window", nullptr);
