@@ -1,12 +1,17 @@
 #pragma once
 #include "board/BoardTuning.h"
+#include "core/Vector2.h"
+#include "core/Vector3.h"
 #include "resources/ResourceHandle.h"
 #include "sound/cSoundResource.h"
+#include <cstdint>
 
 // What the board needs of the game above it: the tuning factors, the stage,
-// the frame time and the sound table. The game registers its own host; until
-// it does, and after it goes, this class itself answers: the default tuning,
-// a default stage, the timer manager's frame time and the game's sound table.
+// the frame time, the sound table, the panel's reports and the bought levels
+// of the current profile. The game registers its own host; until it does, and
+// after it goes, this class itself answers: the default tuning, a default
+// stage, the timer manager's frame time and the game's sound table; reports
+// go nowhere and every count and level reads 0.
 class BoardHost {
 public:
     BoardHost() = default;
@@ -19,6 +24,17 @@ public:
     // Seconds of the last frame, read once per per-frame step.
     [[nodiscard]] virtual float GetFrameTime() const;
     virtual void PlaySound(const ResourceHandle<cSoundResource>& sound, bool loop);
+
+    // The panel: points at a place (all zero: no flying text), mana, and a key
+    // of a colour collected at a place.
+    virtual void AddScore(int32_t /*points*/, const Vector3& /*position*/) {}
+    virtual void AddMana(float /*amount*/) {}
+    virtual void UpdateKeys(int32_t /*colour*/, const Vector2& /*position*/) {}
+    // Grows by one in every panel update.
+    [[nodiscard]] virtual uint32_t GetPanelUpdateCount() const { return 0; }
+    // The bought level of power-up 0 to 2 of the current profile; a level
+    // above 1 counts as owned.
+    [[nodiscard]] virtual int32_t GetPowerUpLevel(int32_t /*index*/) const { return 0; }
 
     // The registered host, or the default one. Board code asks here each time.
     [[nodiscard]] static BoardHost& Get();

@@ -57,8 +57,9 @@ void Cell::UnswapAlong(const Connection& connection) {
     if (other.chip != nullptr) other.chip->StartUnswap(connection.PathInto(&other));
 }
 
-void Cell::StartChipMove(std::unique_ptr<MovePath> path, float a, float b, bool flag) {
-    if (chip != nullptr) chip->StartMove(std::move(path), position.x, position.y, a, b, flag);
+void Cell::StartChipMove(std::unique_ptr<MovePath> path, const Vector2& from, const Vector2& to,
+                         bool addEnds) {
+    if (chip != nullptr) chip->StartMove(std::move(path), from, to, addEnds);
 }
 
 void Cell::Move(const Vector2& offset) {

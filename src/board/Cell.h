@@ -34,8 +34,9 @@ public:
     void Swap(const MovePath* mine, Cell& other, const MovePath* theirs);
     // As SwapAlong with the unswap state; moved is not touched.
     void UnswapAlong(const Connection& connection);
-    // Hands the path to the chip's move towards this cell; without a chip the path goes.
-    void StartChipMove(std::unique_ptr<MovePath> path, float a, float b, bool flag);
+    // Hands the path to the chip's move (from and to become its two events with addEnds);
+    // without a chip the path goes.
+    void StartChipMove(std::unique_ptr<MovePath> path, const Vector2& from, const Vector2& to, bool addEnds);
     void Move(const Vector2& offset);
     // Inside the bounds, edges included.
     [[nodiscard]] bool Contains(const Vector2& point) const;

@@ -93,7 +93,7 @@ TEST_F(CellManagerTest, TheBoardFollowsItsRules) {
              CellManager::Instance()->UpdateFlags();
              EXPECT_TRUE(CellManager::Instance()->allChipsIdle);
              EXPECT_TRUE(CellManager::Instance()->lacksChip);
-             board.Place(1, 1).stateType = 3;
+             board.Place(1, 1).StartMove(std::make_unique<MovePath>(false), {}, {}, false);
              CellManager::Instance()->UpdateFlags();
              EXPECT_FALSE(CellManager::Instance()->allChipsIdle);
              EXPECT_FALSE(CellManager::Instance()->lacksChip) << "the blocked cell lacks nothing";

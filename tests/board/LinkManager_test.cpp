@@ -53,7 +53,7 @@ TEST_F(LinkManagerTest, RunsThroughACell) {
 TEST_F(LinkManagerTest, AMovingChipBreaksARunButNotTheRunAKindWouldMake) {
     TestBoard board(RowLevel(5));
     board.Fill({1, 1, 1, 1, 2});
-    board.CellAt(1).chip->stateType = 3;
+    board.CellAt(1).chip->StartMove(std::make_unique<MovePath>(false), {}, {}, false);
     EXPECT_EQ(FirstLink().FindMatch(&board.CellAt(0), false), 0);
     EXPECT_EQ(FirstLink().FindMatch(&board.CellAt(2), false), 0) << "2 and 3 only";
     EXPECT_EQ(FirstLink().FindMatch(&board.CellAt(1), false), 0) << "the moving chip itself";

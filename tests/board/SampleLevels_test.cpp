@@ -9,7 +9,6 @@
 #include "core/Random.h"
 #include "core/cMemoryStream.h"
 #include "core/cStream.h"
-#include "gui/GUISystem.h"
 #include "resources/ResourceHandle.h"
 #include "resources/cResourceManager.h"
 #include <filesystem>
@@ -18,30 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-cResource* CreateLevel(const std::string& name, const ResourceDataSource& source) {
-    return new LevelResource(name, source);
-}
-
 // The built game's "data" pack, mounted with the level type as the program registers it.
-class SampleLevelsTest : public board_test::BoardTest {
-protected:
-    void SetUp() override {
-        BoardTest::SetUp();
-        m_previous = fs::current_path();
-        fs::current_path(GAME_DIR);
-        cResourceManager::Instance()->RegisterType("blf", &CreateLevel);
-        cResourceManager::Instance()->RegisterExtension("blf", "blf");
-        GUISystem::Instance(); // the "form" type of the layouts
-        cResourceManager::Instance()->GetPack("data");
-    }
-    void TearDown() override {
-        BoardTest::TearDown();
-        fs::current_path(m_previous);
-    }
-
-private:
-    fs::path m_previous;
-};
+class SampleLevelsTest : public board_test::BoardTest {};
 
 TEST_F(SampleLevelsTest, EverySampleLevelLoadsAndBuildsABoardWithAMove) {
     host.tuning.level_position = {512.0f, 384.0f};

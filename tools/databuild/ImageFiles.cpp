@@ -324,6 +324,78 @@ void WriteJpeg(const fs::path& path, const Picture& picture, int quality) {
     WriteFile(path, std::vector<uint8_t>(buffer, buffer + size));
 }
 
+// The chips: a 4 x 2 grid of cells, the five colours in cells 0 to 4 as
+// lit discs, the stone in cell 7 as a grey slab; cells 5 and 6 stay clear.
+// The alpha is each picture's shape.
+Picture ChipAtlas(uint32_t cell) {
+    Picture picture(cell * 4, cell * 2, 4);
+    const double colours[8][3] = {{220, 50, 50},  {240, 200, 40}, {60, 180, 70}, {50, 110, 230},
+                                  {170, 70, 210}, {0, 0, 0},      {0, 0, 0},     {130, 125, 120}};
+    const double shine[3] = {255, 255, 255};
+    const double c = (cell - 1) / 2.0;
+    for (uint32_t frame : {0u, 1u, 2u, 3u, 4u, 7u}) {
+        const uint32_t left = (frame % 4) * cell, top = (frame / 4) * cell;
+        for (uint32_t y = 0; y < cell; ++y) {
+            for (uint32_t x = 0; x < cell; ++x) {
+                uint8_t* p = picture.At(left + x, top + y);
+                for (int k = 0; k < 3; ++k)
+                    p[k] = Byte(colours[frame][k] * (0.7 + 0.3 * (cell - y) / cell));
+                const double shape =
+                    frame == 7
+                        ? std::clamp(cell * 0.42 - std::max(std::abs(x - c), std::abs(y - c)) + 0.5, 0.0, 1.0)
+                        : Disc(x, y, c, c, cell * 0.42);
+                Blend(p, shine, 0.7 * Disc(x, y, c - cell * 0.15, c - cell * 0.15, cell * 0.08));
+                p[3] = Byte(255.0 * shape);
+            }
+        }
+    }
+    return picture;
+}
+
+// What lies over a chip, each a picture of its own: "ice" a pale frost,
+// "tough" a dark rim, "key" a white crystal, "glow" a soft white ring.
+Picture ChipOverlay(uint32_t size, const std::string& kind) {
+    Picture picture(size, size, 4);
+    const double c = (size - 1) / 2.0;
+    for (uint32_t y = 0; y < size; ++y) {
+        for (uint32_t x = 0; x < size; ++x) {
+            uint8_t* p = picture.At(x, y);
+            const double r = std::hypot(x - c, y - c) / (size * 0.5);
+            double colour[3] = {255, 255, 255}, alpha = 0.0;
+            if (kind == "ice") {
+                colour[0] = 200, colour[1] = 235;
+                alpha = 0.55 * std::clamp((1.0 - r) * 4.0, 0.0, 1.0);
+            } else if (kind == "tough") {
+                colour[0] = colour[1] = colour[2] = 60;
+                alpha = std::clamp(1.0 - std::abs(r - 0.85) * 10.0, 0.0, 1.0);
+            } else if (kind == "key") {
+                alpha = Diamond(x, y, c, c, size * 0.3);
+            } else {
+                alpha = std::clamp(1.0 - std::abs(r - 0.9) * 6.0, 0.0, 1.0);
+            }
+            for (int k = 0; k < 3; ++k)
+                p[k] = Byte(colour[k]);
+            p[3] = Byte(255.0 * alpha);
+        }
+    }
+    return picture;
+}
+
+// The alpha channel of a picture as an opacity mask of its own.
+Picture AlphaOf(const Picture& picture) {
+    Picture mask(picture.width, picture.height, 1);
+    for (uint32_t y = 0; y < picture.height; ++y)
+        for (uint32_t x = 0; x < picture.width; ++x)
+            *mask.At(x, y) = picture.pixels[(std::size_t{y} * picture.width + x) * 4 + 3];
+    return mask;
+}
+
+// The picture and, beside it as name + "_mask", its alpha.
+void WriteWithMask(const fs::path& folder, const std::string& name, const Picture& picture) {
+    WriteTga(folder / (name + ".tga"), picture, TgaOrigin::TopLeft, true);
+    WriteTga(folder / (name + "_mask.tga"), AlphaOf(picture), TgaOrigin::TopLeft, true);
+}
+
 int WriteSampleImages(const fs::path& pack) {
     const fs::path folder = pack / "textures";
     fs::create_directories(folder);
@@ -337,5 +409,8 @@ int WriteSampleImages(const fs::path& pack) {
     WriteTga(folder / "button_looks.tga", ButtonLooks(256, 128), TgaOrigin::TopLeft, true);
     WriteTga(folder / "hint_panel.tga", HintPanel(128, 32), TgaOrigin::BottomLeft, true);
     WriteTga(folder / "check_looks.tga", CheckLooks(256), TgaOrigin::TopLeft, true);
-    return 10;
+    WriteWithMask(folder, "chips", ChipAtlas(64));
+    for (const char* overlay : {"ice", "tough", "key", "glow"})
+        WriteWithMask(folder, std::string("chip_") + overlay, ChipOverlay(64, overlay));
+    return 20;
 }

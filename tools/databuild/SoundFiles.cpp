@@ -196,6 +196,23 @@ int WriteSampleSounds(const fs::path& pack) {
     WriteWav(game / "level_start.wav", ToStereo(start, 0.0f, 0.7f));
     ++files;
 
+    // Breaking ice and a tough shell: a crackle over a falling tone.
+    Signal ice = Click(0.12f, 13);
+    Add(ice, Glide(0.2f, 2400.0f, 1600.0f, 6.0f), 0, 0.4f);
+    WriteWav(game / "chip_ice_destroy.wav", ToStereo(ice, 0.0f, 0.5f));
+    ++files;
+    Signal tough = Click(0.1f, 3);
+    Add(tough, Glide(0.25f, 220.0f, 110.0f, 5.0f), 0, 0.6f);
+    WriteWav(game / "chip_tough_destroy.wav", ToStereo(tough, 0.0f, 0.6f));
+    ++files;
+    // A scored chip, and the brighter chime of a scored key.
+    WriteWav(game / "chip_score.wav", ToStereo(Glide(0.15f, 990.0f, 1320.0f, 7.0f), 0.0f, 0.5f));
+    ++files;
+    Signal scoredKey = Glide(0.3f, 1568.0f, 1568.0f, 5.0f);
+    Add(scoredKey, Glide(0.3f, 2093.0f, 2093.0f, 5.0f), Frames(0.06f), 0.5f);
+    WriteWav(game / "chip_score_key.wav", ToStereo(scoredKey, 0.0f, 0.5f));
+    ++files;
+
     WriteOgg(pack / "audio" / "music" / "menu.ogg", MenuMusic(), 0.3f);
     ++files;
     return files;

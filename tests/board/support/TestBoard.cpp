@@ -35,8 +35,10 @@ TestBoard::TestBoard(const LevelData& level, const BoardStage& stage) {
 Chip& TestBoard::Place(uint32_t cell, int32_t kind) {
     m_chips.push_back(std::make_unique<Chip>());
     Chip& chip = *m_chips.back();
-    chip.SetItemValue(Chip::kKind, kind);
-    CellAt(cell).SetChip(&chip);
+    Cell& target = CellAt(cell);
+    chip.Init(target.position, kind);
+    target.SetChip(&chip);
+    chip.SetShown(true);
     return chip;
 }
 

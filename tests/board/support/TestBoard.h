@@ -13,13 +13,13 @@ namespace board_test {
 [[nodiscard]] LevelData RowLevel(uint32_t cells, bool ring = false);
 
 // The managers built from a level in the play screen's order, and chips of
-// the test's own (the chip manager is not built yet).
+// the test's own, made ready and placed as the chip manager places its own.
 class TestBoard {
 public:
     explicit TestBoard(const LevelData& level, const BoardStage& stage = {});
 
     // A new chip of the kind placed in the cell (which then applies its
-    // first-chip values).
+    // first-chip values), shown.
     Chip& Place(uint32_t cell, int32_t kind);
     // One chip per cell, kinds in order.
     void Fill(const std::vector<int32_t>& kinds);
