@@ -381,19 +381,20 @@ Picture ChipOverlay(uint32_t size, const std::string& kind) {
     return picture;
 }
 
-// The alpha channel of a picture as an opacity mask of its own.
-Picture AlphaOf(const Picture& picture) {
-    Picture mask(picture.width, picture.height, 1);
-    for (uint32_t y = 0; y < picture.height; ++y)
-        for (uint32_t x = 0; x < picture.width; ++x)
-            *mask.At(x, y) = picture.pixels[(std::size_t{y} * picture.width + x) * 4 + 3];
-    return mask;
+// Channels first to first + count of a picture of four channels.
+Picture ChannelsOf(const Picture& picture, uint32_t first, uint32_t count) {
+    Picture part(picture.width, picture.height, count);
+    for (std::size_t i = 0; i < std::size_t{picture.width} * picture.height; ++i)
+        for (uint32_t c = 0; c < count; ++c)
+            part.pixels[i * count + c] = picture.pixels[i * 4 + first + c];
+    return part;
 }
 
-// The picture and, beside it as name + "_mask", its alpha.
+// The colours of a picture of four channels and, beside them as name +
+// "_mask", its alpha as an opacity mask: textures take 24-bit colour.
 void WriteWithMask(const fs::path& folder, const std::string& name, const Picture& picture) {
-    WriteTga(folder / (name + ".tga"), picture, TgaOrigin::TopLeft, true);
-    WriteTga(folder / (name + "_mask.tga"), AlphaOf(picture), TgaOrigin::TopLeft, true);
+    WriteTga(folder / (name + ".tga"), ChannelsOf(picture, 0, 3), TgaOrigin::TopLeft, true);
+    WriteTga(folder / (name + "_mask.tga"), ChannelsOf(picture, 3, 1), TgaOrigin::TopLeft, true);
 }
 
 int WriteSampleImages(const fs::path& pack) {

@@ -4,6 +4,7 @@
 #include "core/Singletone.h"
 #include "gui/GUISystem.h"
 #include "resources/cResourceManager.h"
+#include "sound/cSoundResource.h"
 
 namespace board_test {
 
@@ -22,6 +23,7 @@ void BoardTest::SetUp() {
     StartWindowed(1024, 768);
     cResourceManager::Instance()->RegisterType("blf", &CreateLevel);
     cResourceManager::Instance()->RegisterExtension("blf", "blf");
+    cSoundResource::RegisterType();
     (void)GUISystem::Instance(); // the "form" type, and the model map the layouts lend to
     cResourceManager::Instance()->GetPack("data");
     for (const char* name : {"chips\\chips", "chips\\chips_2", "chips\\crystals_glow"})
