@@ -36,17 +36,27 @@ bool Owned(int32_t powerUp) {
 ChipSwap::~ChipSwap() = default;
 
 void ChipSwap::Start(const MovePath& along) {
-    path = std::make_unique<MovePath>(along);
+    TakePath(along);
     result = this;
+}
+
+void ChipSwap::TakePath(const MovePath& along) {
+    path = std::make_unique<MovePath>(along);
+    elapsed = 0.0f;
 }
 
 bool ChipSwap::Advance() {
     if (!path) return true;
+    // Well below a frame: what the steps' rounding leaves.
+    constexpr float kSlack = 0.0001f;
     const float swapTime = Tuning().chip_swap_time;
+    const float dt = FrameTime();
+    elapsed += dt;
     // Without a swap time the chip arrives at once.
-    path->Update(swapTime > 0.0f ? path->length * FrameTime() / swapTime : path->length);
+    const bool done = swapTime <= 0.0f || elapsed >= swapTime - kSlack;
+    path->Update(done ? path->length : path->length * dt / swapTime);
     chip->PlaceAt(path->position);
-    return path->arrived || swapTime <= 0.0f;
+    return path->arrived || done;
 }
 
 ChipState* ChipSwap::Update() {
@@ -71,9 +81,9 @@ void ChipUnswap::Start(const MovePath& along) {
 ChipState* ChipUnswap::Update() {
     if (!Advance()) return result;
     if (outward && path) {
-        auto back = std::make_unique<MovePath>(false);
-        back->SetReversed(*path);
-        path = std::move(back);
+        MovePath back(false);
+        back.SetReversed(*path);
+        TakePath(back);
         outward = false;
         return result;
     }

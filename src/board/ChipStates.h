@@ -26,10 +26,13 @@ public:
 
 protected:
     // Advances by the share of the path that one frame of the swap time
-    // covers; the chip follows. True on arrival.
+    // covers; the chip follows. True on arrival. Once the swap time has run
+    // the rest of the path is taken, so the steps' rounding never adds a frame.
     bool Advance();
+    void TakePath(const MovePath& along);
 
     std::unique_ptr<MovePath> path;
+    float elapsed = 0.0f;
 };
 
 // There and back: a swap that made no run, and the ghosts of the move hint.

@@ -6,4 +6,16 @@ void FakeBoardHost::PlaySound(const ResourceHandle<cSoundResource>& sound, bool 
     sounds.push_back({sound ? sound->GetName() : std::string(), loop});
 }
 
+void FakeBoardHost::AddScore(int32_t points, const Vector3& position) {
+    reports.push_back({"score", static_cast<float>(points), position});
+}
+
+void FakeBoardHost::AddMana(float amount) {
+    reports.push_back({"mana", amount, {}});
+}
+
+void FakeBoardHost::UpdateKeys(int32_t colour, const Vector2& position) {
+    reports.push_back({"key", static_cast<float>(colour), {position.x, position.y, 0.0f}});
+}
+
 } // namespace board_test

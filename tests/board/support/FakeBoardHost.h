@@ -1,5 +1,7 @@
 #pragma once
 #include "board/BoardHost.h"
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,12 +22,30 @@ public:
     [[nodiscard]] BoardStage GetCurrentStage() const override { return stage; }
     [[nodiscard]] float GetFrameTime() const override { return frameTime; }
     void PlaySound(const ResourceHandle<cSoundResource>& sound, bool loop) override;
+    void AddScore(int32_t points, const Vector3& position) override;
+    void AddMana(float amount) override;
+    void UpdateKeys(int32_t colour, const Vector2& position) override;
+    [[nodiscard]] uint32_t GetPanelUpdateCount() const override { return panelUpdates; }
+    [[nodiscard]] int32_t GetPowerUpLevel(int32_t index) const override {
+        return powerUpLevels.at(static_cast<size_t>(index));
+    }
+
+    // A report to the panel: "score" (value the points), "mana" (the
+    // amount) or "key" (the colour), with its place.
+    struct Report {
+        std::string what;
+        float value = 0.0f;
+        Vector3 position;
+    };
 
     BoardTuning tuning;
     BoardStage stage;
     float frameTime = kFrameTime;
     // Every play asked for, in order; an empty handle is recorded with an empty name.
     std::vector<SoundPlay> sounds;
+    std::vector<Report> reports; // in order
+    uint32_t panelUpdates = 0;
+    std::array<int32_t, 3> powerUpLevels{};
 };
 
 } // namespace board_test
