@@ -30,3 +30,7 @@ struct BoardStage {
     int32_t tough = 0;
     int32_t stone = 0;
 };
+
+// One warning when chips could never move along a move line (both the speed
+// and the acceleration 0 or less); the values are kept.
+void WarnAboutStalledMoves(const BoardTuning& tuning);

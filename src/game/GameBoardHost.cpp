@@ -5,6 +5,7 @@ GameBoardHost::GameBoardHost() {
     // The configuration has no factors to read yet: every factor keeps the
     // value a missing one has.
     (void)GameLogicConfig::Instance();
+    WarnAboutStalledMoves(m_tuning);
 }
 
 GameBoardHost::~GameBoardHost() {

@@ -10,6 +10,7 @@
 #include "board/support/BoardTest.h"
 #include "board/support/TestBoard.h"
 #include "core/Random.h"
+#include "support/StderrCapture.h"
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
@@ -351,6 +352,25 @@ TEST_F(ChipStatesTest, AReshuffledChipFliesOffAndIsReleasedStillCounted) {
     EXPECT_FLOAT_EQ(chip.GetPosition().x, board.CellAt(1).position.x + side);
     EXPECT_FLOAT_EQ(chip.GetPosition().y, -100.0f);
     EXPECT_EQ(ChipManager::Instance()->iceCounter.onBoard, 1) << "its ice comes back through the entry";
+}
+
+TEST_F(ChipStatesTest, TuningThatStallsEveryMoveIsWarnedAboutOnceAndKept) {
+    struct Case {
+        float speed;
+        float acceleration;
+        bool warned;
+    };
+    for (const Case c : {Case{0.0f, 0.0f, true}, Case{-1.0f, 0.0f, true}, Case{0.0f, 10.0f, false},
+                         Case{100.0f, -5.0f, false}}) {
+        BoardTuning tuning;
+        tuning.chip_speed = c.speed;
+        tuning.chip_acceleration = c.acceleration;
+        StderrCapture log;
+        WarnAboutStalledMoves(tuning);
+        const std::string text = log.Text();
+        EXPECT_EQ(text.find("no chip will move") != std::string::npos, c.warned)
+            << c.speed << " " << c.acceleration;
+    }
 }
 
 } // namespace
