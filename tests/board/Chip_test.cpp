@@ -1,3 +1,4 @@
+#include "app/cTimerManager.h"
 #include "board/Cell.h"
 #include "board/Chip.h"
 #include "board/ChipLayers.h"
@@ -8,6 +9,7 @@
 #include "board/support/TestBoard.h"
 #include "core/Random.h"
 #include "e2e/gl/GlTestSupport.h"
+#include "platform/headless/HeadlessControl.h"
 #include "platform/headless/NullGpuControl.h"
 #include "render/RenderManager.h"
 #include "render/model/ModelInstance.h"
@@ -281,6 +283,46 @@ TEST_F(ChipTest, StateStartsFollowTheTransitionTable) {
     Chip freeChip;
     freeChip.StartReshuffle();
     EXPECT_TRUE(freeChip.IsIdle()) << "a free chip does not fly";
+}
+
+TEST_F(ChipTest, AGlowingKeySparklesOnceAndIgnoresAnotherGlowMeanwhile) {
+    const auto chip = MakeChip(1);
+    EXPECT_FALSE(chip->StartKeyGlow(0.0f)) << "no key";
+    chip->SetItemValue(Chip::kKey, 1);
+    chip->Refresh();
+    const auto& key = dynamic_cast<const ChipKey&>(*chip->GetLayer(2));
+    // The models' animations run on the timer manager's frame time: a frame
+    // of 0.02 s on the headless clock, as the host's.
+    cTimerManager::Instance()->UpdateFrameTime();
+    const auto frame = [&] {
+        platform::headless::AdvanceClock(20);
+        cTimerManager::Instance()->UpdateFrameTime();
+        chip->Update(true);
+    };
+    while (key.GetDelay() >= 0.0f)
+        frame();
+    EXPECT_TRUE(chip->StartKeyGlow(0.0f));
+    EXPECT_TRUE(key.IsGlowing());
+    EXPECT_FALSE(key.GetSparkle().IsPlaying());
+    frame();
+    EXPECT_TRUE(key.GetSparkle().IsPlaying()) << "\"working\" from its start";
+    EXPECT_TRUE(chip->StartKeyGlow(100.0f)) << "a glowing key ignores the call";
+    int frames = 0;
+    while (key.IsGlowing() && frames < 200) {
+        frame();
+        ++frames;
+    }
+    EXPECT_FALSE(key.GetSparkle().IsPlaying());
+    EXPECT_GT(frames, 30);
+    EXPECT_LT(frames, 60) << "the sparkle ran its 0.8 s once, not after a 100 s wait";
+
+    chip->StartKeyGlow(0.1f);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FALSE(key.GetSparkle().IsPlaying()) << "waiting, frame " << i;
+        frame();
+    }
+    frame();
+    EXPECT_TRUE(key.GetSparkle().IsPlaying());
 }
 
 } // namespace
