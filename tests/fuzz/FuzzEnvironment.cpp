@@ -1,0 +1,82 @@
+#include "FuzzEnvironment.h"
+#include "app/cApplication.h"
+#include "core/cMemoryStream.h"
+#include "platform/Backend.h"
+#include "platform/System.h"
+#include "render/RenderManager.h"
+#include "sound/cSoundSystem.h"
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace fuzz {
+
+namespace {
+
+// Removed at exit, so that runs of many inputs leave nothing behind.
+class Scratch {
+public:
+    Scratch()
+        : m_path((std::filesystem::temp_directory_path() /
+                  ("fuzz-" + std::to_string(platform::GetCurrentProcessId())))
+                     .string()) {
+        std::filesystem::create_directories(m_path + "/runtime");
+        std::filesystem::create_directories(m_path + "/data");
+        // The single-instance lock and the per-user folder stay inside it.
+        setenv("XDG_RUNTIME_DIR", (m_path + "/runtime").c_str(), 1);
+        setenv("XDG_DATA_HOME", (m_path + "/data").c_str(), 1);
+    }
+    ~Scratch() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+
+    [[nodiscard]] const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+} // namespace
+
+const std::string& ScratchFolder() {
+    static const Scratch scratch;
+    return scratch.Path();
+}
+
+void StartPlatform() {
+    static const bool started = [] {
+        (void)ScratchFolder();
+        platform::SelectBackend(platform::Backend::Headless);
+        if (!cApplication::Instance()->Create(cApplication::CreateInfo{}, "fuzz", "fuzz")) std::abort();
+        return true;
+    }();
+    (void)started;
+}
+
+void StartEngine() {
+    static const bool started = [] {
+        StartPlatform();
+        RenderManager::Instance();
+        cSoundSystem::Instance();
+        return true;
+    }();
+    (void)started;
+}
+
+void Fill(cMemoryStream& stream, const uint8_t* data, size_t size) {
+    stream.SetSize(0);
+    if (size != 0) stream.Write(data, static_cast<uint32_t>(size));
+    stream.Seek(0, cStream::SeekBegin);
+}
+
+void WriteFile(const std::string& path, const uint8_t* data, size_t size) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) std::abort();
+    if (size != 0 && std::fwrite(data, 1, size, file) != size) std::abort();
+    std::fclose(file);
+}
+
+} // namespace fuzz

@@ -1,0 +1,24 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+class cMemoryStream;
+
+// What every fuzz target shares: the engine as the game has it before it
+// mounts its packs, a private folder, and the input as a stream or a file.
+namespace fuzz {
+
+// The headless backend with the application window; made once per process.
+void StartPlatform();
+// StartPlatform, then the render manager with its device and the sound
+// system, so that every resource type the game reads is registered.
+void StartEngine();
+// A folder of this process's own, made on the first call and removed at exit.
+[[nodiscard]] const std::string& ScratchFolder();
+// The bytes as a stream positioned at 0.
+void Fill(cMemoryStream& stream, const uint8_t* data, size_t size);
+// The bytes as the whole content of the file.
+void WriteFile(const std::string& path, const uint8_t* data, size_t size);
+
+} // namespace fuzz

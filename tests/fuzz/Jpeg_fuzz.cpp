@@ -1,0 +1,10 @@
+// A JPEG file as a texture reads it.
+#include "FuzzEnvironment.h"
+#include "FuzzRuns.h"
+#include "render/texture/JpegCodec.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::StartPlatform();
+    fuzz::RunImageCodec(JpegCodec(), data, size);
+    return 0;
+}

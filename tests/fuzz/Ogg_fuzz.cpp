@@ -1,0 +1,10 @@
+// An Ogg Vorbis file as a sound resource opens and plays it.
+#include "FuzzEnvironment.h"
+#include "FuzzRuns.h"
+#include "sound/cOggDecoder.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::StartPlatform();
+    fuzz::RunSoundFile(&cOggDecoder::Create, data, size);
+    return 0;
+}
