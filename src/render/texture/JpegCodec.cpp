@@ -4,12 +4,17 @@
 #include "render/texture/Image.h"
 #include "render/texture/JpegStreamSource.h"
 #include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <new>
 
 namespace {
 
 constexpr uint8_t kSignature[4] = {0xFF, 0xD8, 0xFF, 0xE0}; // start of image, APP0
+// The sides come from the header alone, and libjpeg decodes a scan that ends
+// early as grey: a file of a few hundred bytes could otherwise have gigabytes
+// allocated and filled. No texture the devices take is larger than this.
+constexpr uint64_t kMostPixels = uint64_t{4096} * 4096;
 
 struct JpegErrorManager {
     jpeg_error_mgr manager; // first: libjpeg's pointer to it is one to the record
@@ -45,6 +50,12 @@ bool DecodeJpeg(jpeg_decompress_struct& info, JpegErrorManager& error, cStream& 
     (void)jpeg_read_header(&info, TRUE);
     if (info.image_width == 0 || info.image_height == 0) {
         std::strcpy(error.message, "the image has no pixels");
+        return false;
+    }
+    if (uint64_t{info.image_width} * info.image_height > kMostPixels) {
+        std::snprintf(error.message, sizeof error.message,
+                      "the image declares %u x %u pixels, more than a texture holds", info.image_width,
+                      info.image_height);
         return false;
     }
     (void)jpeg_start_decompress(&info);

@@ -8,7 +8,8 @@ class JpegCodec final : public ImageCodec {
 public:
     // A greyscale file gives an 8-bit image, a colour one a 24-bit image, row
     // 0 at the bottom. A file that ends early decodes as far as its data go;
-    // a fatal libjpeg error ends the decoding with an error entry and false.
+    // a fatal libjpeg error, or a picture of more than 4096 x 4096 pixels,
+    // ends the decoding with an error entry and false.
     [[nodiscard]] bool Load(Image& image, cStream& stream) const override;
     // The engine has no JPEG writer: logs an error and returns false.
     [[nodiscard]] bool Save(const Image& image, cStream& stream) const override;
