@@ -1,4 +1,4 @@
-// Shader descriptions: each element of the document as the "resource"
+// Shader descriptions: every element of the document, at any depth, as the "resource"
 // element of a description file makes a "shader" resource, which is loaded,
 // animated and applied, then saved as a QVSRF file and read back from it, as
 // an archive built from a folder pack holds it.
@@ -11,6 +11,7 @@
 #include "render/shader/ShaderRef.h"
 #include "render/shader/ShaderResource.h"
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -30,6 +31,19 @@ void RunDescription(cXmlNode& element) {
     (void)again;
 }
 
+// The element and every element below it, without recursion: a document
+// may nest deeper than the stack goes.
+void RunElements(cXmlNode& root) {
+    std::vector<cXmlNode*> pending = {&root};
+    while (!pending.empty()) {
+        cXmlNode* element = pending.back();
+        pending.pop_back();
+        RunDescription(*element);
+        for (cXmlNode* child = element->GetFirstChild(); child != nullptr; child = child->GetNext())
+            pending.push_back(child);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -38,8 +52,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Fill(stream, data, size);
     cXmlDocument document;
     if (!document.LoadStream(stream)) return 0;
-    for (cXmlNode* top = document.GetRoot().GetFirstChild(); top != nullptr; top = top->GetNext())
-        for (cXmlNode* element = top->GetFirstChild(); element != nullptr; element = element->GetNext())
-            RunDescription(*element);
+    RunElements(document.GetRoot());
     return 0;
 }

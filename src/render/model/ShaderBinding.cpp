@@ -15,8 +15,10 @@ uint32_t AtLeastOne(uint32_t value) {
     return value == 0 ? 1u : value;
 }
 
+// Saturates: a float at or beyond 2^32 has no unsigned value.
 uint32_t WholePart(float value) {
-    return value > 0.0f ? static_cast<uint32_t>(value) : 0u;
+    if (!(value > 0.0f)) return 0u;
+    return value < 4294967296.0f ? static_cast<uint32_t>(value) : 0xFFFFFFFFu;
 }
 
 } // namespace

@@ -29,6 +29,11 @@ struct ShaderStage {
     static constexpr uint32_t kMipMap = 1;      // mip-mapped texture, filter mode 2 (else 1)
     static constexpr uint32_t kRandomStart = 2; // the animation starts at a random time
     static constexpr uint32_t kNoTexture = 4;   // the stage binds no texture of its own
+    // The most frames a stage animates: as many 8 x 8 frames as the largest
+    // texture the devices take (2048 x 2048) holds. A rotating stage has a
+    // texture slot per frame, so a count read from a file is bounded before
+    // anything is allocated for it; readers refuse a larger one as damage.
+    static constexpr uint32_t kMaxFrameCount = (2048 / 8) * (2048 / 8);
 
     uint32_t flags = 0;
     uint32_t kind = SSAT_NONE;

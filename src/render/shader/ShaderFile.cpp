@@ -86,6 +86,7 @@ bool ShaderDescriptor::ReadBody(cStream& in) {
         std::string diffuse, opacity;
         if (!ReadU32(in, flags) || !ReadU32(in, kind)) return false;
         if (kind != SSAT_NONE && (!ReadU32(in, frameCount) || !ReadFloat(in, speed))) return false;
+        if (frameCount > ShaderStage::kMaxFrameCount) return false;
         if ((kind == SSAT_NET || kind == SSAT_SEQUENCE) &&
             (!ReadU32(in, netWidth) || !ReadU32(in, netHeight)))
             return false;

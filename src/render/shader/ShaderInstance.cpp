@@ -5,6 +5,7 @@
 #include "render/texture/Texture.h"
 #include "render/texture/TextureCache.h"
 #include "render/texture/TextureRef.h"
+#include <algorithm>
 
 namespace {
 
@@ -61,7 +62,9 @@ void ShaderInstance::BindStages() {
 void ShaderInstance::BindStage(uint32_t index) {
     ShaderStage& stage = m_descriptor->GetStage(index);
     std::vector<TextureRef*>& slots = m_slots[index];
-    slots.assign(HasSlotsPerFrame(stage.kind) ? stage.frameCount : 1u, nullptr);
+    // The readers refuse larger counts; a stage made in code is held to the same bound.
+    slots.assign(HasSlotsPerFrame(stage.kind) ? std::min(stage.frameCount, ShaderStage::kMaxFrameCount) : 1u,
+                 nullptr);
     if ((stage.flags & ShaderStage::kNoTexture) == 0) {
         stage.texture = TextureCache::Instance()->Get(stage.diffuseName, stage.opacityName,
                                                       (stage.flags & ShaderStage::kMipMap) != 0);

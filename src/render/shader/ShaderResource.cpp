@@ -1,5 +1,6 @@
 #include "render/shader/ShaderResource.h"
 #include "core/XmlAttributes.h"
+#include "core/cLog.h"
 #include "core/cMemoryStream.h"
 #include "core/cXmlNode.h"
 #include "render/shader/ShaderDescriptor.h"
@@ -65,10 +66,18 @@ void ShaderResource::ReadDescription(cXmlNode& element) {
     const bool random = GetXmlBool(&element, "random", false);
 
     if (const cXmlNode* animation = element.FindAttribute("animation"); animation != nullptr) {
+        const uint32_t frames = GetXmlCount(&element, "fcount", 0);
+        if (frames > ShaderStage::kMaxFrameCount) {
+            // Damaged, as a shader file with such a count is: the shader has no stages.
+            LOG_ERROR("Shader \"%s\": \"fcount\" %u is more than a stage can animate (%u); it is refused",
+                      GetName().c_str(), frames, ShaderStage::kMaxFrameCount);
+            m_descriptor = std::make_unique<ShaderDescriptor>();
+            return;
+        }
         m_descriptor = std::make_unique<ShaderDescriptor>(
             mipMap, ShaderAnimationKind(animation->GetValue()), GetXmlCount(&element, "net_width", 0),
-            GetXmlCount(&element, "net_height", 0), GetXmlCount(&element, "fcount", 0),
-            GetXmlFloat(&element, "speed", 0.0f), diffuse, opacity, clamp);
+            GetXmlCount(&element, "net_height", 0), frames, GetXmlFloat(&element, "speed", 0.0f), diffuse,
+            opacity, clamp);
     } else {
         m_descriptor = std::make_unique<ShaderDescriptor>(mipMap, diffuse, opacity, clamp);
     }
