@@ -1,5 +1,7 @@
 #include "resources/cResource.h"
 #include "core/cMemoryStream.h"
+#include "resources/cResourceManager.h"
+#include <new>
 
 ResourceNameMap& GetResourceNameRegistry() {
     static ResourceNameMap* map = new ResourceNameMap; // never deleted: it outlives every singleton
@@ -30,8 +32,19 @@ void cResource::Save(cStream& out) {
 void cResource::ReadDescription(cXmlNode& /*element*/) {}
 
 int32_t cResource::AddRef() {
-    if (m_refCount == 0) Load();
+    if (m_refCount == 0) LoadOrRefuse();
     return ++m_refCount;
+}
+
+// Data too large for the memory left is refused like damaged data: whatever
+// the load had built is dropped, and the program goes on without it.
+void cResource::LoadOrRefuse() {
+    try {
+        Load();
+    } catch (const std::bad_alloc&) {
+        Unload();
+        LogResourceMessage(m_name, "not loaded: not enough memory");
+    }
 }
 
 int32_t cResource::Release() {

@@ -41,8 +41,9 @@ public:
     [[nodiscard]] ResourceDataSource& GetDataSource() { return m_source; }
     [[nodiscard]] int32_t GetRefCount() const { return m_refCount; }
 
-    // Loads first when the count is 0 (a failed load still counts), then adds
-    // one. Returns the new count.
+    // Loads first when the count is 0 (a failed load still counts, and so
+    // does a load that ran out of memory: it is logged and unloaded), then
+    // adds one. Returns the new count.
     int32_t AddRef();
     // Subtracts one; unloads when that reaches 0. A count below 1 is
     // returned unchanged.
@@ -54,6 +55,8 @@ public:
 
 private:
     friend class cResourceManager;
+    void LoadOrRefuse();
+
     // Set while the manager deletes its packs: a resource deleted then may
     // hold handles on resources deleted before it.
     static inline bool s_tearingDown = false;

@@ -3,11 +3,12 @@
 #include "core/TextUtils.h"
 #include "core/cLog.h"
 #include "core/cMemoryStream.h"
+#include "platform/Folder.h"
 #include "resources/StringVector.h"
 #include "resources/cArchiveFile.h"
 #include "resources/cArchiver.h"
 #include "resources/cResourceManager.h"
-#include "platform/Folder.h"
+#include <new>
 
 namespace {
 
@@ -137,7 +138,13 @@ void cResourcePack::OpenArchive(const std::string& name) {
 
     ArchiveContents contents;
     cArchiveEntryStream whole(file, 0, file->GetSize());
-    if (const char* damage = ReadArchiveContents(whole, contents)) {
+    const char* damage = nullptr;
+    try {
+        damage = ReadArchiveContents(whole, contents);
+    } catch (const std::bad_alloc&) {
+        damage = "its tables need more memory than is left";
+    }
+    if (damage != nullptr) {
         LOG_ERROR("Archive \"%s\" is damaged: %s; it is not mounted", name.c_str(), damage);
         return;
     }

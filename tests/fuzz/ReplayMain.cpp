@@ -2,17 +2,54 @@
 // at hand (GCC builds): each argument is a file or a folder of files, taken
 // in name order. Used by the tests to replay the corpora and the inputs of
 // mended findings, so a fixed finding stays fixed.
+//
+// With FUZZ_ALLOCATION_LIMIT set to a number of bytes, every larger
+// allocation fails as one does when memory runs out (std::bad_alloc), so the
+// readers' handling of that can be replayed too. Only in builds without
+// AddressSanitizer, which has its own operator new and never throws.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <new>
 #include <string>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+
+#ifndef __SANITIZE_ADDRESS__
+
+namespace {
+
+std::size_t AllocationLimit() {
+    static const std::size_t limit = [] {
+        const char* text = std::getenv("FUZZ_ALLOCATION_LIMIT");
+        return text != nullptr ? std::strtoull(text, nullptr, 10) : SIZE_MAX;
+    }();
+    return limit;
+}
+
+} // namespace
+
+void* operator new(std::size_t size) {
+    void* memory = size <= AllocationLimit() ? std::malloc(size != 0 ? size : 1) : nullptr;
+    if (memory == nullptr) throw std::bad_alloc();
+    return memory;
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t /*size*/) noexcept {
+    std::free(memory);
+}
+
+#endif
 
 namespace {
 
