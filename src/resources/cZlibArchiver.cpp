@@ -7,6 +7,10 @@ namespace {
 
 constexpr uint32_t kPrefixSize = 4;
 constexpr uint32_t kSlack = 1000; // room beyond the source size for data that grows
+// Deflate gives at most 258 bytes for a match coded in about two bits: no
+// stream decodes to more than 1032 times its own size. A size prefix beyond
+// that is damage, and is refused before its bytes are allocated and cleared.
+constexpr uint64_t kMostExpansion = 1032;
 
 // zlib writes straight into the target's buffer, which the stream owns and
 // which stays put until its size changes again: no piece buffer, no copy.
@@ -52,7 +56,8 @@ bool cZlibArchiver::Compress(cStream& source, cMemoryStream& target) {
 bool cZlibArchiver::Decompress(cStream& source, cMemoryStream& target) {
     cMemoryStream input(source);
     uint32_t expected = 0;
-    if (!ReadU32(input, expected) || expected > kMaxDecodedSize) {
+    if (!ReadU32(input, expected) || expected > kMaxDecodedSize ||
+        expected > uint64_t{input.GetSize() - kPrefixSize} * kMostExpansion) {
         LogUncompressionFailed();
         return false;
     }

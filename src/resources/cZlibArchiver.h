@@ -6,8 +6,9 @@
 // of the data as zlib's compress makes it.
 class cZlibArchiver final : public cArchiverMethod {
 public:
-    // No entry of a pack decodes to more than this; a larger size prefix is
-    // taken for damage rather than allocated.
+    // No entry of a pack decodes to more than this, nor to more than deflate
+    // can give for its bytes; a larger size prefix is taken for damage rather
+    // than allocated.
     static constexpr uint32_t kMaxDecodedSize = 256u * 1024u * 1024u;
 
     [[nodiscard]] const char* GetName() const override { return "Zlib"; }
