@@ -1,14 +1,14 @@
 // A model file as a "model" resource loads it, then an instance of it
 // animated and drawn for a few frames.
 #include "FuzzEnvironment.h"
-#include "FuzzLengthField.h"
+#include "FuzzMutators.h"
 #include "core/cMemoryStream.h"
 #include "render/RenderManager.h"
 #include "render/model/Mesh.h"
 #include "render/model/ModelInstance.h"
 #include "render/model/cModelRef.h"
 
-FUZZ_LENGTH_FIELD_AT_START
+FUZZ_CUSTOM_MUTATOR(fuzz::MutateKeepingLength)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::StartEngine();

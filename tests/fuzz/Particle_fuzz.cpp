@@ -1,11 +1,11 @@
 // A particle-system file as a "particle" resource loads it, then an effect
 // that runs a copy of it, once and looping, for a few seconds of frames.
 #include "FuzzEnvironment.h"
-#include "FuzzLengthField.h"
+#include "FuzzMutators.h"
 #include "core/cMemoryStream.h"
 #include "render/particle/ParticleSystem.h"
 
-FUZZ_LENGTH_FIELD_AT_START
+FUZZ_CUSTOM_MUTATOR(fuzz::MutateKeepingLength)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::StartEngine();
