@@ -1,5 +1,7 @@
 #include "sound/cOggDecoder.h"
+#include "core/cLog.h"
 #include "core/cStream.h"
+#include "platform/ArithmeticFault.h"
 #include <algorithm>
 #include <climits>
 #include <cstdio>
@@ -47,11 +49,49 @@ long TellCallback(void* source) {
 
 constexpr ov_callbacks kCallbacks{&ReadCallback, &SeekCallback, &CloseCallback, &TellCallback};
 
+// libvorbis (1.3.7) divides by a codebook's dimension in its residue decoder
+// without checking it, and a damaged setup header can make that 0: the
+// division then faults inside ov_read or a seek, which decodes too. Both run
+// under the guard, and the first fault ends the sound's decoding for good.
+struct DecodeCall {
+    OggVorbis_File* file = nullptr;
+    char* out = nullptr;
+    int wanted = 0;
+    ogg_int64_t seekTo = -1; // a seek when not negative, else a read
+    long got = 0;
+};
+
+void RunDecodeCall(void* context) {
+    auto& call = *static_cast<DecodeCall*>(context);
+    if (call.seekTo >= 0) {
+        call.got = ov_pcm_seek(call.file, call.seekTo);
+        return;
+    }
+    int bitstream = 0;
+    call.got = ov_read(call.file, call.out, call.wanted, 0, 2, 1, &bitstream);
+}
+
 } // namespace
 
 struct cOggDecoder::Vorbis {
     OggVorbis_File file{};
     bool open = false;
+    bool faulted = false; // libvorbis failed on the data; nothing more is decoded
+
+    // The call's result; false (and faulted) once libvorbis has faulted.
+    bool Decode(DecodeCall& call) {
+        if (faulted) return false;
+        call.file = &file;
+        if (platform::CallCatchingArithmeticFault(&RunDecodeCall, &call)) return true;
+        faulted = true;
+        LOG_ERROR("Ogg Vorbis sound: the decoder failed on damaged data; the sound ends here");
+        return false;
+    }
+    void Seek(ogg_int64_t position) {
+        DecodeCall call;
+        call.seekTo = position;
+        (void)Decode(call);
+    }
 };
 
 std::unique_ptr<cSoundDecoder> cOggDecoder::Create(std::unique_ptr<cStream>& stream) {
@@ -126,13 +166,18 @@ uint32_t cOggDecoder::Read(DecodeState& state, void* destination, uint32_t count
     // Sequential reads of one channel are already in place; a seek would
     // only decode the same page again.
     const auto position = static_cast<ogg_int64_t>(std::min<uint64_t>(state.position, INT64_MAX));
-    if (ov_pcm_tell(file) != position) ov_pcm_seek(file, position);
+    if (ov_pcm_tell(file) != position) m_vorbis->Seek(position);
     auto* out = static_cast<char*>(destination);
     bool sinceRewind = false; // a rewind happened in this read and gave no byte yet
     while (count != 0 && !state.endReached) {
-        int bitstream = 0;
-        const int wanted = static_cast<int>(std::min<uint32_t>(count, INT_MAX));
-        const long got = ov_read(file, out, wanted, 0, 2, 1, &bitstream);
+        DecodeCall call;
+        call.out = out;
+        call.wanted = static_cast<int>(std::min<uint32_t>(count, INT_MAX));
+        if (!m_vorbis->Decode(call)) {
+            state.endReached = true;
+            break;
+        }
+        const long got = call.got;
         if (got > 0) {
             const auto bytes = static_cast<uint32_t>(got);
             out += bytes;
@@ -149,7 +194,7 @@ uint32_t cOggDecoder::Read(DecodeState& state, void* destination, uint32_t count
             break;
         }
         ResetState(state);
-        ov_pcm_seek(file, 0);
+        m_vorbis->Seek(0);
         sinceRewind = true;
     }
     const ogg_int64_t reached = ov_pcm_tell(file);
