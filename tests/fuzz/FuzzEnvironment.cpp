@@ -1,10 +1,15 @@
 #include "FuzzEnvironment.h"
 #include "app/cApplication.h"
+#include "core/Singletone.h"
 #include "core/cMemoryStream.h"
 #include "platform/Backend.h"
 #include "platform/System.h"
+#include "platform/headless/HeadlessControl.h"
+#include "platform/headless/HeadlessInput.h"
+#include "platform/headless/HeadlessSound.h"
+#include "platform/headless/NullGpuControl.h"
 #include "render/RenderManager.h"
-#include "sound/cSoundSystem.h"
+#include "sound/cSoundResource.h"
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -50,20 +55,23 @@ void StartPlatform() {
     static const bool started = [] {
         (void)ScratchFolder();
         platform::SelectBackend(platform::Backend::Headless);
-        if (!cApplication::Instance()->Create(cApplication::CreateInfo{}, "fuzz", "fuzz")) std::abort();
         return true;
     }();
     (void)started;
 }
 
 void StartEngine() {
-    static const bool started = [] {
-        StartPlatform();
-        RenderManager::Instance();
-        cSoundSystem::Instance();
-        return true;
-    }();
-    (void)started;
+    StartPlatform();
+    SingletoneBase::DestroyAll();
+    platform::headless::Reset();
+    platform::headless::ResetInput();
+    platform::headless::ResetGpu();
+    platform::headless::ResetSound();
+    if (!cApplication::Instance()->Create(cApplication::CreateInfo{}, "fuzz", "fuzz")) std::abort();
+    RenderManager::Instance();
+    // The sound type without the sound system: loading a sound only opens
+    // its decoder, and the system's mixing buffers would cost more than a run.
+    cSoundResource::RegisterType();
 }
 
 void Fill(cMemoryStream& stream, const uint8_t* data, size_t size) {

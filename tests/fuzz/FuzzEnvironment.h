@@ -9,10 +9,12 @@ class cMemoryStream;
 // mounts its packs, a private folder, and the input as a stream or a file.
 namespace fuzz {
 
-// The headless backend with the application window; made once per process.
+// The headless backend and the private folder; set once per process.
 void StartPlatform();
-// StartPlatform, then the render manager with its device and the sound
-// system, so that every resource type the game reads is registered.
+// The engine made afresh for an input, with nothing left of the one before
+// (its caches would grow without end, and a finding would depend on the
+// inputs run before it): the application window and the render manager
+// with its device, and every resource type the game reads registered.
 void StartEngine();
 // A folder of this process's own, made on the first call and removed at exit.
 [[nodiscard]] const std::string& ScratchFolder();

@@ -8,14 +8,21 @@
 #include <cstdlib>
 #include <string>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool entered = [] {
-        fuzz::StartEngine();
-        return SetWorkingDirectory(fuzz::ScratchFolder());
-    }();
-    if (!entered) std::abort();
-    fuzz::WriteFile(fuzz::ScratchFolder() + "/pack", data, size);
+namespace {
+
+void MountAndLoad() {
     const cResourcePack pack("pack");
     fuzz::LoadAndUnload(pack.GetResources());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::StartEngine();
+    fuzz::WriteFile(fuzz::ScratchFolder() + "/pack", data, size);
+    // Only while the pack is in use: libFuzzer reads its inputs by the paths it was given.
+    if (!PushDirectory(fuzz::ScratchFolder())) std::abort();
+    MountAndLoad();
+    PopDirectory();
     return 0;
 }
