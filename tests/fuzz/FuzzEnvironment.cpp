@@ -2,6 +2,7 @@
 #include "app/cApplication.h"
 #include "core/Singletone.h"
 #include "core/cMemoryStream.h"
+#include "core/cXmlDocument.h"
 #include "platform/Backend.h"
 #include "platform/System.h"
 #include "platform/headless/HeadlessControl.h"
@@ -78,6 +79,12 @@ void Fill(cMemoryStream& stream, const uint8_t* data, size_t size) {
     stream.SetSize(0);
     if (size != 0) stream.Write(data, static_cast<uint32_t>(size));
     stream.Seek(0, cStream::SeekBegin);
+}
+
+bool LoadDocument(cXmlDocument& document, const uint8_t* data, size_t size) {
+    cMemoryStream stream;
+    Fill(stream, data, size);
+    return document.LoadStream(stream);
 }
 
 void WriteFile(const std::string& path, const uint8_t* data, size_t size) {

@@ -4,6 +4,7 @@
 #include <string>
 
 class cMemoryStream;
+class cXmlDocument;
 
 // What every fuzz target shares: the engine as the game has it before it
 // mounts its packs, a private folder, and the input as a stream or a file.
@@ -20,6 +21,8 @@ void StartEngine();
 [[nodiscard]] const std::string& ScratchFolder();
 // The bytes as a stream positioned at 0.
 void Fill(cMemoryStream& stream, const uint8_t* data, size_t size);
+// The bytes parsed as a whole document into document; false when they are no XML.
+bool LoadDocument(cXmlDocument& document, const uint8_t* data, size_t size);
 // The bytes as the whole content of the file.
 void WriteFile(const std::string& path, const uint8_t* data, size_t size);
 

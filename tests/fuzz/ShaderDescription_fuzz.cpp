@@ -48,10 +48,8 @@ void RunElements(cXmlNode& root) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::StartEngine();
-    cMemoryStream stream;
-    fuzz::Fill(stream, data, size);
     cXmlDocument document;
-    if (!document.LoadStream(stream)) return 0;
+    if (!fuzz::LoadDocument(document, data, size)) return 0;
     RunElements(document.GetRoot());
     return 0;
 }

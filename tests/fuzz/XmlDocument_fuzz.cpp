@@ -6,10 +6,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::StartPlatform();
-    cMemoryStream stream;
-    fuzz::Fill(stream, data, size);
     cXmlDocument document;
-    if (!document.LoadStream(stream)) return 0;
+    if (!fuzz::LoadDocument(document, data, size)) return 0;
     cMemoryStream saved;
     if (!document.Save(saved)) return 0;
     saved.Seek(0, cStream::SeekBegin);
