@@ -21,6 +21,11 @@ uint32_t WholePart(float value) {
     return value < 4294967296.0f ? static_cast<uint32_t>(value) : 0xFFFFFFFFu;
 }
 
+// In 64 bits: a net of a file may be 65536 x 65536, whose 32-bit product is 0.
+uint64_t GridCells(uint32_t columns, uint32_t rows) {
+    return uint64_t{columns} * rows;
+}
+
 } // namespace
 
 ShaderBinding::~ShaderBinding() = default;
@@ -82,7 +87,7 @@ void ShaderBinding::StepStage(uint32_t index, float dt) {
     case SSAT_NET: {
         const uint32_t columns = AtLeastOne(stage.netWidth);
         const uint32_t rows = AtLeastOne(stage.netHeight);
-        const auto cells = static_cast<float>(columns * rows);
+        const auto cells = static_cast<float>(GridCells(columns, rows));
         time += stage.speed * dt;
         if (time > cells) time = std::fmod(time, cells);
         PlaceGridFrame(index);
@@ -111,7 +116,8 @@ void ShaderBinding::PlaceGridFrame(uint32_t index) {
     ShaderStage& stage = m_copy->GetStage(index);
     const uint32_t columns = AtLeastOne(stage.netWidth);
     const uint32_t rows = AtLeastOne(stage.netHeight);
-    const uint32_t frame = (WholePart(m_times[index]) + WholePart(m_frameIndex)) % (columns * rows);
+    const uint64_t frame =
+        (uint64_t{WholePart(m_times[index])} + WholePart(m_frameIndex)) % GridCells(columns, rows);
     stage.offset.x = static_cast<float>(frame % columns) * (1.0f / static_cast<float>(columns));
     stage.offset.y = -(static_cast<float>(frame / columns) * (1.0f / static_cast<float>(rows)));
     stage.currentFrame = 0;
