@@ -45,19 +45,25 @@ std::string SeedName(const fs::path& relative) {
     return name;
 }
 
-void CopySeeds(const fs::path& game, const fs::path& seeds, const fs::path& packFolder) {
+void CopySeeds(const fs::path& game, const fs::path& seeds) {
     for (const auto& entry : fs::recursive_directory_iterator(game)) {
         if (!entry.is_regular_file()) continue;
-        const fs::path relative = fs::relative(entry.path(), game);
         const auto [first, last] =
             kTargetsByExtension.equal_range(LowerCased(entry.path().extension().string()));
         for (auto target = first; target != last; ++target)
-            fs::copy_file(entry.path(), seeds / target->second / SeedName(relative),
+            fs::copy_file(entry.path(), seeds / target->second / SeedName(fs::relative(entry.path(), game)),
                           fs::copy_options::overwrite_existing);
-        if (first != last && entry.file_size() <= kMostPackedBytes) {
-            fs::create_directories((packFolder / relative).parent_path());
-            fs::copy_file(entry.path(), packFolder / relative, fs::copy_options::overwrite_existing);
-        }
+    }
+}
+
+// The small files of the data pack, at their places in it, so that the
+// shaders described there find their textures.
+void CopySmallFiles(const fs::path& pack, const fs::path& packFolder) {
+    for (const auto& entry : fs::recursive_directory_iterator(pack)) {
+        if (!entry.is_regular_file() || entry.file_size() > kMostPackedBytes) continue;
+        const fs::path relative = fs::relative(entry.path(), pack);
+        fs::create_directories((packFolder / relative).parent_path());
+        fs::copy_file(entry.path(), packFolder / relative, fs::copy_options::overwrite_existing);
     }
 }
 
@@ -99,7 +105,8 @@ int main(int argc, char** argv) {
                                "shader_description", "model", "particle", "wav", "ogg"})
         fs::create_directories(seeds / target);
     const fs::path packFolder = fs::path(fuzz::ScratchFolder()) / "seedpack";
-    CopySeeds(game, seeds, packFolder);
+    CopySeeds(game, seeds);
+    CopySmallFiles(game / "data", packFolder);
     WritePackSeeds(seeds, packFolder);
     return 0;
 }
