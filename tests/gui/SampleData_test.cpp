@@ -6,8 +6,12 @@
 #include "core/WideCharacters.h"
 #include "gui/GUIFont.h"
 #include "gui/GUIFontResource.h"
+#include "gui/GUIFontTable.h"
+#include "gui/GUIStatic.h"
+#include "gui/GUIWindowManager.h"
 #include "gui/GUITextResource.h"
 #include "gui/GUITextTable.h"
+#include "render/model/ModelInstance.h"
 #include "render/texture/Image.h"
 #include "render/texture/TgaCodec.h"
 #include "resources/ResourceHandle.h"
@@ -111,6 +115,24 @@ TEST_F(SampleData, TheTextsOfBothLanguagesDrawInEverySampleFont) {
     GUITextTable russian;
     russian.SetResource(ResourceHandle<GUITextResource>("ru"));
     EXPECT_NE(russian.GetText("DEMO_CYRILLIC").find(u'\x0401'), std::u16string::npos) << "Ё";
+}
+
+TEST_F(SampleData, AStaticDrawsEachNewTextWhole) {
+    GUISystem::Instance()->Init();
+    GUISystem::Instance()->GetFontTable()->SetFont(
+        0, cSharedPtr<GUIFont>(new GUIFont(ResourceHandle<GUIFontResource>("fonts\\regular"))));
+    GUIStatic label("label", GUIWindowManager::Instance()->GetWindow("user"));
+    label.SetProperty("font_id", "0");
+    const struct {
+        const char* text;
+        uint32_t quads;
+    } texts[] = {{"abc", 3}, {"abcdefgh", 8}, {"ab", 2}};
+    for (const auto& t : texts) {
+        SCOPED_TRACE(t.text);
+        label.SetProperty("text", t.text);
+        label.Update();
+        EXPECT_EQ(label.GetTextModel()->GetPrimitiveCount(), 2 * t.quads) << "in the frame that sets it";
+    }
 }
 
 } // namespace
