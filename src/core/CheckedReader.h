@@ -30,6 +30,18 @@ public:
         text.assign(count, '\0');
         return Check(count == 0 || m_in.Read(text.data(), count) == count);
     }
+    // A wide string: u32 count of UTF-16 code units, then twice that many bytes.
+    bool WideText(std::u16string& text) {
+        uint32_t count = 0;
+        if (!Count(count, 2)) return false;
+        text.assign(count, u'\0');
+        for (char16_t& unit : text) {
+            uint16_t value = 0;
+            if (!U16(value)) return false;
+            unit = static_cast<char16_t>(value);
+        }
+        return true;
+    }
     // Marks the read as failed (a value the format does not allow).
     bool Fail() { return Check(false); }
 

@@ -91,36 +91,6 @@ uint32_t ReadWideString(cStream& stream, std::u16string& text) {
     return got;
 }
 
-namespace {
-
-// The count in front of a string, read without moving past it.
-bool PeekCount(cStream& stream, uint32_t& count) {
-    const uint32_t start = stream.GetPosition();
-    if (!ReadU32(stream, count)) return false;
-    stream.Seek(static_cast<int32_t>(start), cStream::SeekBegin);
-    return true;
-}
-
-} // namespace
-
-bool ReadWholeString(cStream& stream, std::string& text) {
-    uint32_t count = 0;
-    if (!PeekCount(stream, count)) {
-        text.clear();
-        return false;
-    }
-    return ReadString(stream, text) == count;
-}
-
-bool ReadWholeWideString(cStream& stream, std::u16string& text) {
-    uint32_t count = 0;
-    if (!PeekCount(stream, count)) {
-        text.clear();
-        return false;
-    }
-    return count <= stream.GetRemaining() / 2 && ReadWideString(stream, text) == count * 2;
-}
-
 bool ReadFileHeader(cStream& stream, const char (&magic)[5], uint32_t& version) {
     uint32_t length = 0;
     char read[5] = {};

@@ -60,11 +60,6 @@ protected:
 uint32_t ReadString(cStream& stream, std::string& text);
 // As ReadString, for UTF-16 code units.
 uint32_t ReadWideString(cStream& stream, std::u16string& text);
-// As ReadString and ReadWideString, for readers that must tell a refused
-// string from an empty one: false when the count is missing or larger than
-// the bytes left (the string is then empty).
-[[nodiscard]] bool ReadWholeString(cStream& stream, std::string& text);
-[[nodiscard]] bool ReadWholeWideString(cStream& stream, std::u16string& text);
 // Write the count, then the body; return what the Write of the body returned.
 uint32_t WriteString(cStream& stream, const std::string& text);
 uint32_t WriteWideString(cStream& stream, const std::u16string& text);

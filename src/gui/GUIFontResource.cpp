@@ -1,4 +1,5 @@
 #include "gui/GUIFontResource.h"
+#include "core/CheckedReader.h"
 #include "core/PropertyValue.h"
 #include "core/XmlAttributes.h"
 #include "core/cLog.h"
@@ -21,10 +22,10 @@ struct BinaryForm {
     uint8_t upperCase = 0;
 };
 
-bool ReadBinaryForm(cStream& in, BinaryForm& form) {
-    return ReadWholeString(in, form.fontData) && ReadWholeString(in, form.diffuse) &&
-           ReadWholeString(in, form.opacity) && ReadFloat(in, form.size) && ReadFloat(in, form.space) &&
-           ReadFloat(in, form.shift) && ReadU8(in, form.upperCase);
+bool ReadBinaryForm(cStream& data, BinaryForm& form) {
+    CheckedReader in(data);
+    return in.Text(form.fontData) && in.Text(form.diffuse) && in.Text(form.opacity) && in.F32(form.size) &&
+           in.F32(form.space) && in.F32(form.shift) && in.U8(form.upperCase);
 }
 
 } // namespace

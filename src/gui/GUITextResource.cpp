@@ -1,4 +1,5 @@
 #include "gui/GUITextResource.h"
+#include "core/CheckedReader.h"
 #include "core/TextUtils.h"
 #include "core/XmlAttributes.h"
 #include "core/cLog.h"
@@ -8,36 +9,31 @@
 
 namespace {
 
-// Every text and every section takes at least its two counts, so a count
-// larger than the bytes left over 8 cannot be right.
+// Every text and every section takes at least its two counts.
 constexpr uint32_t kSmallestEntry = 8;
 
-bool ReadEntryCount(cStream& in, uint32_t& count) {
-    return ReadU32(in, count) && count <= in.GetRemaining() / kSmallestEntry;
-}
-
 // False as soon as the data cannot hold what it announces.
-bool ReadTextMap(cStream& in, GUITextResource::TextMap& texts) {
+bool ReadTextMap(CheckedReader& in, GUITextResource::TextMap& texts) {
     texts.clear();
     uint32_t count = 0;
-    if (!ReadEntryCount(in, count)) return false;
+    if (!in.Count(count, kSmallestEntry)) return false;
     std::string id;
     std::u16string text;
     for (uint32_t i = 0; i < count; ++i) {
-        if (!ReadWholeString(in, id) || !ReadWholeWideString(in, text)) return false;
+        if (!in.Text(id) || !in.WideText(text)) return false;
         texts.emplace(id, text);
     }
     return true;
 }
 
-bool ReadSectionMap(cStream& in, GUITextResource::SectionMap& sections) {
+bool ReadSectionMap(CheckedReader& in, GUITextResource::SectionMap& sections) {
     sections.clear();
     uint32_t count = 0;
-    if (!ReadEntryCount(in, count)) return false;
+    if (!in.Count(count, kSmallestEntry)) return false;
     std::string name;
     GUITextResource::TextMap texts;
     for (uint32_t i = 0; i < count; ++i) {
-        if (!ReadWholeString(in, name)) return false;
+        if (!in.Text(name)) return false;
         // A damaged section keeps the texts read before the damage.
         const bool whole = ReadTextMap(in, texts);
         sections.emplace(name, std::move(texts));
@@ -72,7 +68,8 @@ void GUITextResource::RegisterType() {
 bool GUITextResource::Load() {
     cMemoryStream data;
     if (!GetDataSource().ReadInto(data)) return true;
-    if (!ReadTextMap(data, m_texts) || !ReadSectionMap(data, m_sections))
+    CheckedReader in(data);
+    if (!ReadTextMap(in, m_texts) || !ReadSectionMap(in, m_sections))
         LOG_ERROR("Incorrect \"%s\" file format", GetName().c_str());
     return true;
 }

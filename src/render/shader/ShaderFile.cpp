@@ -1,6 +1,7 @@
 // The QVSRF shader file: a 13-byte header (u32 total length, "QVSRF", u32
 // version 211), the descriptor's fields and its stages. Numbers are 4-byte
 // little-endian, strings a u32 byte count and the bytes.
+#include "core/CheckedReader.h"
 #include "core/FilePath.h"
 #include "core/cLog.h"
 #include "core/cStream.h"
@@ -30,7 +31,7 @@ bool WriteColor(cStream& out, const Color& color) {
 
 // A string of the file: the count must not pass the end of the data.
 bool ReadName(cStream& in, std::string& name) {
-    return ReadWholeString(in, name);
+    return CheckedReader(in).Text(name);
 }
 
 bool WriteName(cStream& out, const std::string& name) {
