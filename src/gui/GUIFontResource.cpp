@@ -85,11 +85,7 @@ void GUIFontResource::Unregister() {
 }
 
 void GUIFontResource::Save(cStream& out) {
-    // An archived font holds its fields in its data until it is first loaded.
-    if (GetDataSource().HasData()) {
-        cResource::Save(out);
-        return;
-    }
+    if (SaveStoredData(out)) return;
     WriteString(out, m_fontDataName);
     WriteString(out, m_diffuse);
     WriteString(out, m_opacity);

@@ -52,9 +52,9 @@ void GUIFormResource::Unregister() {
 }
 
 void GUIFormResource::Save(cStream& out) {
+    if (SaveStoredData(out)) return;
     cSceneResource::Save(out);
-    // Data that the form was read from hold its tree already.
-    if (!IsReadFromData()) m_root.Write(out);
+    m_root.Write(out);
 }
 
 void GUIFormResource::CreateWindows(GUIWindow* parent) const {

@@ -89,11 +89,7 @@ void GUITextResource::Unregister() {
 }
 
 void GUITextResource::Save(cStream& out) {
-    // An archived text holds its texts in its data until it is first loaded.
-    if (GetDataSource().HasData()) {
-        cResource::Save(out);
-        return;
-    }
+    if (SaveStoredData(out)) return;
     WriteTextMap(out, m_texts);
     WriteU32(out, static_cast<uint32_t>(m_sections.size()));
     for (const auto& [name, texts] : m_sections) {

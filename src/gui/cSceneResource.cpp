@@ -134,7 +134,7 @@ bool cSceneResource::Load() {
 }
 
 bool cSceneResource::Unload() {
-    if (IsReadFromData()) {
+    if (GetDataSource().HasData()) {
         m_models.clear();
         m_shaders.clear();
     }
@@ -160,12 +160,7 @@ void cSceneResource::Unregister() {
 }
 
 void cSceneResource::Save(cStream& out) {
-    // Read from data, its models may not be loaded at all: the data are
-    // already the packed form.
-    if (IsReadFromData()) {
-        cResource::Save(out);
-        return;
-    }
+    if (SaveStoredData(out)) return;
     WriteU32(out, static_cast<uint32_t>(m_models.size()));
     for (const cSceneModel& model : m_models) {
         WriteString(out, model.name);
@@ -289,11 +284,6 @@ void cSceneResource::MakeInstances() {
         GUISystem::Instance()->RegisterModel(name, instance.get());
         m_instances.push_back(std::move(instance));
     }
-}
-
-bool cSceneResource::IsReadFromData() {
-    ResourceDataSource& source = GetDataSource();
-    return source.stream || !source.path.empty();
 }
 
 void RegisterSceneResourceType() {

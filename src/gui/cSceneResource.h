@@ -84,8 +84,6 @@ public:
     }
 
 protected:
-    // The resource has a stream or a file to read from, not only a description.
-    [[nodiscard]] bool IsReadFromData();
     // Reads what a derived resource stores after the scene part of the packed
     // form. False refuses the whole resource. The scene has no part of its own.
     virtual bool ReadPackedPart(CheckedReader& in);

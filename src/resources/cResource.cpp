@@ -29,6 +29,12 @@ void cResource::Save(cStream& out) {
     if (m_source.ReadInto(data)) out.CopyFrom(data, cStream::WholeStream);
 }
 
+bool cResource::SaveStoredData(cStream& out) {
+    if (!m_source.HasData()) return false;
+    cResource::Save(out);
+    return true;
+}
+
 void cResource::ReadDescription(cXmlNode& /*element*/) {}
 
 int32_t cResource::AddRef() {

@@ -53,6 +53,11 @@ public:
     // tears the packs down; otherwise what Release returns.
     static int32_t ReleaseViaManager(cResource* resource);
 
+protected:
+    // A resource read from stored data and never loaded holds its fields only
+    // in those data, so its Save writes them as they are: true when it did.
+    bool SaveStoredData(cStream& out);
+
 private:
     friend class cResourceManager;
     void LoadOrRefuse();
