@@ -3,73 +3,39 @@
 // device (so fonts can build their shaders and textures), the GUI's resource
 // types, resources registered from bytes or from description text, and QVFNT
 // files laid out field by field.
-#include "core/cMemoryStream.h"
-#include "core/cXmlDocument.h"
+#include "PackedResources.h"
 #include "gui/FontGlyph.h"
 #include "gui/GUISystem.h"
 #include "render/ModelTestSupport.h"
 #include "render/ShaderTestSupport.h"
-#include "resources/cResourceManager.h"
 #include <cstdint>
-#include <memory>
-#include <string>
-#include <string_view>
 #include <vector>
 
 namespace font_test {
 
+using gui_test::BytesOf;
 using model_test::Bytes;
 using model_test::Layout;
 using model_test::StreamOf;
 
-class FontResourceTest : public render_test::ShaderTest {
+// The shaders' render manager and the GUI's resource types, with resources
+// registered from bytes or from description text.
+class FontResourceTest : public render_test::ShaderTest, public gui_test::PackedResources {
 protected:
     void SetUp() override {
         ShaderTest::SetUp();
         (void)GUISystem::Instance(); // registers the types
     }
     void TearDown() override {
-        for (auto& resource : m_resources)
-            resource->Unregister();
-        m_resources.clear();
+        Forget();
         ShaderTest::TearDown();
     }
-
-    // A registered resource of the type whose data are the bytes, as an
-    // archive entry would hold them.
-    cResource& Add(const std::string& type, const std::string& name, const Bytes& data) {
-        cSharedPtr<cStream> stream(new cMemoryStream(StreamOf(data)));
-        return Keep(cResourceManager::Instance()->CreateResource(type, name, ResourceDataSource(stream, "")));
-    }
-    // A registered resource of the type without data, described by the
-    // "resource" element that xml holds, as a description file gives it.
-    cResource& AddDescribed(const std::string& type, const std::string& name, std::string_view xml) {
-        auto resource = cResourceManager::Instance()->CreateResource(type, name, ResourceDataSource());
-        cMemoryStream text;
-        text.Write(xml.data(), static_cast<uint32_t>(xml.size()));
-        cXmlDocument document(text);
-        resource->ReadDescription(document.GetRoot());
-        return Keep(std::move(resource));
-    }
-
-private:
-    cResource& Keep(std::unique_ptr<cResource> resource) {
-        resource->Register();
-        m_resources.push_back(std::move(resource));
-        return *m_resources.back();
-    }
-
-    std::vector<std::unique_ptr<cResource>> m_resources;
 };
 
 // The fields alone, for the forms that have no header (compiled texts, fonts).
 inline Bytes Fields(const Layout& layout) {
     const Bytes whole = layout.Finish("-----", 0);
     return Bytes(whole.begin() + 13, whole.end());
-}
-
-inline Bytes BytesOf(const cMemoryStream& stream) {
-    return Bytes(stream.GetData(), stream.GetData() + stream.GetSize());
 }
 
 struct GlyphEntry {

@@ -36,9 +36,10 @@ protected:
     // description beside "fnt" and "diffuse".
     ResourceHandle<GUIFontResource> MakeFont(const std::string& name, const std::vector<GlyphEntry>& glyphs,
                                              const std::string& attributes = "size=\"32\" space=\"0.5\"") {
-        Add("font_file", name + "_data", FontDataFile(glyphs));
-        AddDescribed("font", name,
-                     "<resource fnt=\"" + name + "_data\" diffuse=\"fonts\\texture\" " + attributes + "/>");
+        AddPacked<cGUIFontDataResource>("font_file", name + "_data", FontDataFile(glyphs));
+        AddDescribed<GUIFontResource>("font", name,
+                                      "<resource fnt=\"" + name + "_data\" diffuse=\"fonts\\texture\" " +
+                                          attributes + "/>");
         return ResourceHandle<GUIFontResource>(name);
     }
 
@@ -57,16 +58,16 @@ std::vector<GlyphEntry> Latin() {
 }
 
 TEST_F(Fonts, TheDescriptionAndTheBinaryFormCarryTheSameFields) {
-    auto& described = dynamic_cast<GUIFontResource&>(AddDescribed(
+    auto& described = AddDescribed<GUIFontResource>(
         "font", "fonts\\described",
-        R"(<resource fnt="fonts\glyphs" diffuse="fonts\texture" opacity="fonts\mask" size="24" space="0.3" shift="1.5" upper_case="true"/>)"));
+        R"(<resource fnt="fonts\glyphs" diffuse="fonts\texture" opacity="fonts\mask" size="24" space="0.3" shift="1.5" upper_case="true"/>)");
     cMemoryStream saved;
     described.Save(saved);
     Layout expected;
     expected.Str("fonts\\glyphs").Str("fonts\\texture").Str("fonts\\mask").Floats({24.0f, 0.3f, 1.5f}).U8(1);
     EXPECT_EQ(BytesOf(saved), Fields(expected));
 
-    Add("font", "fonts\\compiled", BytesOf(saved));
+    AddPacked<GUIFontResource>("font", "fonts\\compiled", BytesOf(saved));
     const ResourceHandle<GUIFontResource> compiled("fonts\\compiled");
     ASSERT_TRUE(compiled);
     EXPECT_EQ(compiled->GetFontDataName(), "fonts\\glyphs");
@@ -82,7 +83,7 @@ TEST_F(Fonts, AnArchivedFontSavesItsDataAsTheyAreBeforeItsFirstLoad) {
     Layout form;
     form.Str("fonts\\glyphs").Str("fonts\\texture").Str("").Floats({20.0f, 0.5f, 1.0f}).U8(0);
     const Bytes data = Fields(form);
-    cResource& font = Add("font", "fonts\\archived", data);
+    cResource& font = AddPacked<GUIFontResource>("font", "fonts\\archived", data);
     cMemoryStream saved;
     font.Save(saved);
     EXPECT_EQ(BytesOf(saved), data);
@@ -91,7 +92,7 @@ TEST_F(Fonts, AnArchivedFontSavesItsDataAsTheyAreBeforeItsFirstLoad) {
 TEST_F(Fonts, DamagedBinaryFormKeepsTheDefaultsWithAnError) {
     Layout cut;
     cut.Str("fonts\\glyphs").U32(4000); // the diffuse name runs past the data
-    Add("font", "fonts\\damaged", Fields(cut));
+    AddPacked<GUIFontResource>("font", "fonts\\damaged", Fields(cut));
     StderrCapture log;
     const ResourceHandle<GUIFontResource> font("fonts\\damaged");
     EXPECT_NE(log.Text().find("Error: Incorrect \"fonts\\damaged\" file format"), std::string::npos);
@@ -108,8 +109,8 @@ TEST_F(Fonts, DescriptionDefaultsAndFlagSpellings) {
     } cases[] = {{"", false}, {R"(upper_case="1")", true}, {R"(upper_case="yes")", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.attributes);
-        auto& font = dynamic_cast<GUIFontResource&>(
-            AddDescribed("font", "fonts\\defaults", std::string("<resource ") + c.attributes + "/>"));
+        auto& font = AddDescribed<GUIFontResource>("font", "fonts\\defaults",
+                                                   std::string("<resource ") + c.attributes + "/>");
         EXPECT_EQ(font.GetFontDataName(), "");
         EXPECT_FLOAT_EQ(font.GetSize(), 1.0f);
         EXPECT_FLOAT_EQ(font.GetSpace(), 1.0f);
@@ -144,8 +145,8 @@ TEST_F(Fonts, ALoadCopiesTheGlyphsAndBuildsABlendedClampedShader) {
 }
 
 TEST_F(Fonts, MissingFontDataLeavesNoGlyphsAndDrawsNothing) {
-    AddDescribed("font", "fonts\\orphan",
-                 R"(<resource fnt="fonts\absent" diffuse="fonts\texture" size="32"/>)");
+    AddDescribed<GUIFontResource>("font", "fonts\\orphan",
+                                  R"(<resource fnt="fonts\absent" diffuse="fonts\texture" size="32"/>)");
     StderrCapture log;
     const GUIFont font(ResourceHandle<GUIFontResource>("fonts\\orphan"));
     EXPECT_NE(log.Text().find("Resource:fonts\\absent not found"), std::string::npos);

@@ -36,12 +36,10 @@ constexpr const char* kDescription = R"(<resource name="lang" type="text">
 
 class TextResource : public FontResourceTest {
 protected:
-    GUITextResource& Described() {
-        return dynamic_cast<GUITextResource&>(AddDescribed("text", "lang", kDescription));
-    }
+    GUITextResource& Described() { return AddDescribed<GUITextResource>("text", "lang", kDescription); }
     // Loads the compiled bytes through a handle, as a lookup by name would.
     ResourceHandle<GUITextResource> Compiled(const Bytes& data) {
-        Add("text", "lang", data);
+        AddPacked<GUITextResource>("text", "lang", data);
         return ResourceHandle<GUITextResource>("lang");
     }
 };
@@ -75,8 +73,8 @@ TEST_F(TextResource, TheDescriptionFillsTheTextsAndTheSectionsLowerCased) {
 }
 
 TEST_F(TextResource, SavesTheCompiledFormWithCodeUnitCounts) {
-    auto& resource = dynamic_cast<GUITextResource&>(AddDescribed("text", "small", R"(<resource>
-        <section name="s"><text id="x" text="a\nb"/><text id="w" text="Ё"/></section></resource>)"));
+    auto& resource = AddDescribed<GUITextResource>("text", "small", R"(<resource>
+        <section name="s"><text id="x" text="a\nb"/><text id="w" text="Ё"/></section></resource>)");
     cMemoryStream saved;
     resource.Save(saved);
 
@@ -108,7 +106,7 @@ TEST_F(TextResource, AnArchivedTextSavesItsDataAsTheyAreBeforeAndAfterItsLoad) {
     TextEntry(file, "exit_title", u"Выйти?");
     file.U32(0);
     const Bytes data = Fields(file);
-    auto& texts = dynamic_cast<GUITextResource&>(Add("text", "lang", data));
+    auto& texts = AddPacked<GUITextResource>("text", "lang", data);
     for (const char* when : {"never loaded", "loaded"}) {
         SCOPED_TRACE(when);
         cMemoryStream saved;

@@ -27,7 +27,7 @@ TEST_F(FontData, ReadsAHandLaidFile) {
         0,    0,    0,    0x3F, 0,   0,   0x20, 0x3F,                           // h 0.5, advance 0.625
     };
     ASSERT_EQ(file.size(), 61u);
-    Add("font_file", "fonts\\hand", file);
+    AddPacked<cGUIFontDataResource>("font_file", "fonts\\hand", file);
     StderrCapture log;
     const ResourceHandle<cGUIFontDataResource> data("fonts\\hand");
     EXPECT_EQ(log.Text(), "");
@@ -100,7 +100,8 @@ TEST_F(FontData, IsTheTypeOfFntFilesAndIsFoundWithAReference) {
         cResourceManager::Instance()->CreateResourceByExtension("fnt", "x", ResourceDataSource());
     EXPECT_STREQ(byExtension->GetTypeName(), "font_file");
 
-    cResource& data = Add("font_file", "fonts\\found", FontDataFile({Glyph(u'A', 0.5f)}));
+    cResource& data =
+        AddPacked<cGUIFontDataResource>("font_file", "fonts\\found", FontDataFile({Glyph(u'A', 0.5f)}));
     cGUIFontDataResource* found = FindFontData("fonts\\found");
     ASSERT_EQ(found, &data);
     EXPECT_EQ(found->GetRefCount(), 1);
