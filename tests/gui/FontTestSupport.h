@@ -32,12 +32,6 @@ protected:
     }
 };
 
-// The fields alone, for the forms that have no header (compiled texts, fonts).
-inline Bytes Fields(const Layout& layout) {
-    const Bytes whole = layout.Finish("-----", 0);
-    return Bytes(whole.begin() + 13, whole.end());
-}
-
 struct GlyphEntry {
     uint16_t code = 0;
     FontGlyph glyph;

@@ -65,7 +65,7 @@ TEST_F(Fonts, TheDescriptionAndTheBinaryFormCarryTheSameFields) {
     described.Save(saved);
     Layout expected;
     expected.Str("fonts\\glyphs").Str("fonts\\texture").Str("fonts\\mask").Floats({24.0f, 0.3f, 1.5f}).U8(1);
-    EXPECT_EQ(BytesOf(saved), Fields(expected));
+    EXPECT_EQ(BytesOf(saved), expected.Body());
 
     AddPacked<GUIFontResource>("font", "fonts\\compiled", BytesOf(saved));
     const ResourceHandle<GUIFontResource> compiled("fonts\\compiled");
@@ -82,7 +82,7 @@ TEST_F(Fonts, TheDescriptionAndTheBinaryFormCarryTheSameFields) {
 TEST_F(Fonts, AnArchivedFontSavesItsDataAsTheyAreBeforeItsFirstLoad) {
     Layout form;
     form.Str("fonts\\glyphs").Str("fonts\\texture").Str("").Floats({20.0f, 0.5f, 1.0f}).U8(0);
-    const Bytes data = Fields(form);
+    const Bytes data = form.Body();
     cResource& font = AddPacked<GUIFontResource>("font", "fonts\\archived", data);
     cMemoryStream saved;
     font.Save(saved);
@@ -92,7 +92,7 @@ TEST_F(Fonts, AnArchivedFontSavesItsDataAsTheyAreBeforeItsFirstLoad) {
 TEST_F(Fonts, DamagedBinaryFormKeepsTheDefaultsWithAnError) {
     Layout cut;
     cut.Str("fonts\\glyphs").U32(4000); // the diffuse name runs past the data
-    AddPacked<GUIFontResource>("font", "fonts\\damaged", Fields(cut));
+    AddPacked<GUIFontResource>("font", "fonts\\damaged", cut.Body());
     StderrCapture log;
     const ResourceHandle<GUIFontResource> font("fonts\\damaged");
     EXPECT_NE(log.Text().find("Error: Incorrect \"fonts\\damaged\" file format"), std::string::npos);

@@ -87,7 +87,7 @@ TEST_F(TextResource, SavesTheCompiledFormWithCodeUnitCounts) {
     expected.U32(2);
     expected.U32(1).U8('w').U32(1).U16(0x0401);
     expected.U32(1).U8('x').U32(3).U16('a').U16('\n').U16('b');
-    EXPECT_EQ(BytesOf(saved), Fields(expected));
+    EXPECT_EQ(BytesOf(saved), expected.Body());
 }
 
 TEST_F(TextResource, WhatASaveWritesLoadsBackEqual) {
@@ -105,7 +105,7 @@ TEST_F(TextResource, AnArchivedTextSavesItsDataAsTheyAreBeforeAndAfterItsLoad) {
     file.U32(1);
     TextEntry(file, "exit_title", u"Выйти?");
     file.U32(0);
-    const Bytes data = Fields(file);
+    const Bytes data = file.Body();
     auto& texts = AddPacked<GUITextResource>("text", "lang", data);
     for (const char* when : {"never loaded", "loaded"}) {
         SCOPED_TRACE(when);
@@ -130,7 +130,7 @@ TEST_F(TextResource, TheCompiledFormKeepsTheFirstOfTwoEqualIdsOrSections) {
     TextEntry(file.Str("sec").U32(1), "a", u"second section");
 
     StderrCapture log;
-    const auto texts = Compiled(Fields(file));
+    const auto texts = Compiled(file.Body());
     EXPECT_EQ(log.Text(), "");
     ASSERT_TRUE(texts);
     EXPECT_EQ(texts->GetTexts(), (TextMap{{"a", u"Жук"}, {"b", u"first b"}}));
@@ -177,14 +177,14 @@ TEST_F(TextResource, DamagedCountsEndTheReadWithAnErrorAndKeepWhatCameBefore) {
         SectionMap sections;
     } cases[] = {
         {"no bytes at all", Bytes{}, {}, {}},
-        {"a text count of 4 billion", Fields(hugeCount), {}, {}},
-        {"a text count one more than the texts", Fields(oneMissing), both, {}},
-        {"a text longer than the data", Fields(textPastTheEnd), one, {}},
-        {"an id longer than the data", Fields(idPastTheEnd), one, {}},
-        {"no section count", Fields(noSectionCount), both, {}},
-        {"a section count of a billion", Fields(hugeSections), both, {}},
+        {"a text count of 4 billion", hugeCount.Body(), {}, {}},
+        {"a text count one more than the texts", oneMissing.Body(), both, {}},
+        {"a text longer than the data", textPastTheEnd.Body(), one, {}},
+        {"an id longer than the data", idPastTheEnd.Body(), one, {}},
+        {"no section count", noSectionCount.Body(), both, {}},
+        {"a section count of a billion", hugeSections.Body(), both, {}},
         {"a section's text count of 2 billion",
-         Fields(hugeSectionTexts),
+         hugeSectionTexts.Body(),
          both,
          {{"first", one}, {"second", {}}}},
     };
