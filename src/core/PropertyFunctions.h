@@ -2,7 +2,6 @@
 #include "core/PropertyValue.h"
 #include "core/cDelegate.h"
 #include <string>
-#include <type_traits>
 
 // Forwards the value to a pair of functions: the setter receives the parsed
 // value, the getter fills the value to be written out. Either may be empty:
@@ -12,12 +11,10 @@
 //
 // Wide texts are UTF-16 and travel as UTF-8 text; a character property takes
 // the first UTF-16 unit of its text (0 for the empty text).
+//
+// Set and Get are specialised per type: the core types below, the GUI's
+// value types in gui/GUIProperties.h. Any other type fails to link.
 template <class T> class PropertyFunctions final : public PropertyValue {
-    static_assert(std::is_same_v<T, int32_t> || std::is_same_v<T, float> || std::is_same_v<T, bool> ||
-                      std::is_same_v<T, std::string> || std::is_same_v<T, std::u16string> ||
-                      std::is_same_v<T, char16_t>,
-                  "functions exist for int32_t, float, bool, std::string, std::u16string and char16_t");
-
 public:
     using Getter = DelegatePtr<T&>;       // fills its argument
     using Setter = DelegatePtr<const T&>; // takes the new value

@@ -27,6 +27,21 @@ std::string JoinFloats(const float* values, size_t count) {
     return text;
 }
 
+// Without a setter the text is not even parsed.
+template <class T> void SetValue(const DelegatePtr<const T&>& setter, const std::string& text) {
+    if (!setter) return;
+    T value{};
+    PropertyTextTo(text, value);
+    setter->Invoke(value);
+}
+
+template <class T> void GetValue(const DelegatePtr<T&>& getter, std::string& text) {
+    if (!getter) return;
+    T value{};
+    getter->Invoke(value);
+    text = PropertyText(value);
+}
+
 } // namespace
 
 void PropertyTextTo(std::string_view text, Matrix4& out) {
@@ -77,4 +92,32 @@ std::string PropertyText(const Color& value) {
 std::string PropertyText(const Vector2& value) {
     const float values[2] = {value.x, value.y};
     return JoinFloats(values, 2);
+}
+
+template <> void PropertyFunctions<Matrix4>::Set(const std::string& text) {
+    SetValue(m_setter, text);
+}
+template <> void PropertyFunctions<Matrix4>::Get(std::string& text) {
+    GetValue(m_getter, text);
+}
+
+template <> void PropertyFunctions<Vector3>::Set(const std::string& text) {
+    SetValue(m_setter, text);
+}
+template <> void PropertyFunctions<Vector3>::Get(std::string& text) {
+    GetValue(m_getter, text);
+}
+
+template <> void PropertyFunctions<Color>::Set(const std::string& text) {
+    SetValue(m_setter, text);
+}
+template <> void PropertyFunctions<Color>::Get(std::string& text) {
+    GetValue(m_getter, text);
+}
+
+template <> void PropertyFunctions<Vector2>::Set(const std::string& text) {
+    SetValue(m_setter, text);
+}
+template <> void PropertyFunctions<Vector2>::Get(std::string& text) {
+    GetValue(m_getter, text);
 }
