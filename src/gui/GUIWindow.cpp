@@ -25,10 +25,7 @@ Color SmallerOf(const Color& a, const Color& b) {
 GUIWindow::GUIWindow(std::string name, GUIWindow* parent)
     : m_parent(parent), m_name(std::move(name)), m_visual(m_properties, m_name),
       m_self(std::make_shared<GUIWindow*>(this)) {
-    if (m_parent != nullptr) {
-        m_parent->m_children.push_back(this);
-        m_parent->m_childrenChanged = true;
-    }
+    AppendToParent();
     RegisterProperties();
 }
 
@@ -214,10 +211,13 @@ void GUIWindow::Realign(const Vector3& size) {
 void GUIWindow::SetParent(GUIWindow* parent) {
     if (m_parent != nullptr) m_parent->RemoveChild(this);
     m_parent = parent;
-    if (m_parent != nullptr) {
-        m_parent->m_children.push_back(this);
-        m_parent->m_childrenChanged = true;
-    }
+    AppendToParent();
+}
+
+void GUIWindow::AppendToParent() {
+    if (m_parent == nullptr) return;
+    m_parent->m_children.push_back(this);
+    m_parent->m_childrenChanged = true;
 }
 
 void GUIWindow::AddChild(GUIWindow* child) {

@@ -160,6 +160,8 @@ private:
     void SetColorProperty(const Color& color) { SetColor(color, true); }
     // "position,percent": adds a key to the alpha curve, made on first use.
     void AddAlphaKey(const std::string& text);
+    // The window as the last of its parent's children, if it has a parent.
+    void AppendToParent();
     // Calls every visible child in order until the children change; false
     // when one of them returned false.
     template <class Call> bool ForEachVisibleChild(Call call);
