@@ -70,17 +70,14 @@ void GUIWindow::Load(cXmlNode& element) {
         SetProperty(attribute->GetName(), attribute->GetValue());
 }
 
-template <class Call> bool GUIWindow::ForEachVisibleChild(Call call) {
+template <class Visit> bool GUIWindow::VisitChildren(Visit visit) {
     m_childrenChanged = false;
-    bool all = true;
     for (size_t i = 0; i < m_children.size(); ++i) {
-        GUIWindow* child = m_children[i];
-        if (!child->m_visible) continue;
-        if (!call(*child)) all = false;
+        if (visit(*m_children[i])) return true;
         // The child may have added, removed or deleted windows of this list.
-        if (m_childrenChanged) break;
+        if (m_childrenChanged) return false;
     }
-    return all;
+    return false;
 }
 
 bool GUIWindow::Update() {
@@ -90,20 +87,20 @@ bool GUIWindow::Update() {
         const ModelInstance* model = m_visual.GetModel();
         m_alphaCurve->Apply(model != nullptr ? FramePosition(*model) : 0.0f);
     }
-    return ForEachVisibleChild([](GUIWindow& child) { return child.Update(); });
+    bool all = true;
+    VisitChildren([&all](GUIWindow& child) {
+        if (child.m_visible && !child.Update()) all = false;
+        return false;
+    });
+    return all;
 }
 
 bool GUIWindow::HandleInput() {
     if (m_activeChild != nullptr && m_activeChild != this && m_activeChild->m_visible &&
         m_activeChild->m_enabled)
         return m_activeChild->HandleInput();
-    m_childrenChanged = false;
-    for (size_t i = 0; i < m_children.size(); ++i) {
-        GUIWindow* child = m_children[i];
-        if (child->m_enabled && child->m_visible && child->HandleInput()) return true;
-        if (m_childrenChanged) return false;
-    }
-    return false;
+    return VisitChildren(
+        [](GUIWindow& child) { return child.m_enabled && child.m_visible && child.HandleInput(); });
 }
 
 bool GUIWindow::Render() {

@@ -162,9 +162,9 @@ private:
     void AddAlphaKey(const std::string& text);
     // The window as the last of its parent's children, if it has a parent.
     void AppendToParent();
-    // Calls every visible child in order until the children change; false
-    // when one of them returned false.
-    template <class Call> bool ForEachVisibleChild(Call call);
+    // Visits the children in order until visit returns true (then true) or
+    // the list of children changes (then false).
+    template <class Visit> bool VisitChildren(Visit visit);
 
     Matrix4 m_world;
     Matrix4 m_local;
