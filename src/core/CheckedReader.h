@@ -45,7 +45,6 @@ public:
     // Marks the read as failed (a value the format does not allow).
     bool Fail() { return Check(false); }
 
-    [[nodiscard]] bool IsOk() const { return m_ok; }
     [[nodiscard]] cStream& GetStream() { return m_in; }
 
 private:

@@ -34,7 +34,6 @@ public:
 
     [[nodiscard]] const std::vector<Key>& GetKeys() const { return m_keys; }
     [[nodiscard]] const Color& GetColor() const { return m_color; }
-    [[nodiscard]] GUIWindow* GetWindow() const { return m_window; }
     [[nodiscard]] ModelInstance* GetTargetModel() const { return m_model; }
 
 private:

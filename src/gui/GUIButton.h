@@ -39,9 +39,6 @@ public:
     [[nodiscard]] bool WasInside() const { return m_wasInside; }
     [[nodiscard]] uint32_t GetState() const { return m_state; }
 
-protected:
-    void SetState(uint32_t state) { m_state = state; }
-
 private:
     // The cursor lies strictly inside the main model's box in x and y.
     [[nodiscard]] bool IsCursorInside() const;

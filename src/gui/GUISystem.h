@@ -50,7 +50,6 @@ public:
     static void UnregisterModel(const ModelInstance* model);
     // Null for a name not registered.
     [[nodiscard]] ModelInstance* FindModel(const std::string& name) const;
-    [[nodiscard]] const std::map<std::string, ModelInstance*>& GetModels() const { return m_models; }
 
     // Null before Init.
     [[nodiscard]] CameraHolder* GetCamera() const { return m_camera; }
@@ -60,7 +59,6 @@ public:
     // Null before Init, and once the window manager has deleted the tree.
     [[nodiscard]] GUIWindow* GetRoot() const { return m_rootAlive.expired() ? nullptr : m_root; }
     [[nodiscard]] GUICursor* GetCursor() const { return m_cursorAlive.expired() ? nullptr : m_cursor; }
-    [[nodiscard]] bool IsInitialised() const { return m_initialised; }
 
 private:
     CameraHolder* m_camera = nullptr; // the camera manager's

@@ -67,7 +67,6 @@ public:
     bool SetAnimation(const std::string& name);
     void SetAnimationLoop(const std::string& name, bool loop);
 
-    [[nodiscard]] const std::string& GetModelName() const { return m_modelName; }
     [[nodiscard]] bool OwnsModel() const { return m_ownsModel; }
     [[nodiscard]] CameraHolder* GetLayer() const { return m_layer; }
 

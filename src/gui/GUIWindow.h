@@ -149,7 +149,6 @@ protected:
     void DeclareEvent(const std::string& event);
     // Invokes the event's delegate, when one is set, with this window.
     void RaiseEvent(const std::string& event);
-    [[nodiscard]] const std::map<std::string, DelegatePtr<GUIWindow*>>& GetEvents() const { return m_events; }
     // Stores the rules alone; the alignment offset stays as it is.
     void SetAlignmentFlags(uint32_t flags) { m_alignment = flags; }
 
