@@ -86,8 +86,9 @@ void GUIVisual::SetShader(const std::string& name) {
 void GUIVisual::SetUV(const Vector2& uv) {
     if (m_model == nullptr) return;
     if (!m_ownsModel) {
-        LOG_WARNING("GUIVisual: \"uv\" of the window \"%s\" is ignored: its model \"%s\" is shared",
-                    m_ownerName.c_str(), m_modelName.c_str());
+        // A model given through SetModelInstance has no name: the window's is enough.
+        LOG_WARNING("GUIVisual: \"uv\" of the window \"%s\" is ignored: its model is shared",
+                    m_ownerName.c_str());
         return;
     }
     WriteQuad(uv);
