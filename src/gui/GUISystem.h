@@ -21,7 +21,6 @@ public:
     // Registers the resource types "font", "font_file" (extension "fnt"),
     // "form", "text" and "scene".
     GUISystem();
-    // The text and font tables go, the camera is destroyed, the model map is emptied.
     ~GUISystem() override;
 
     // Once; later calls do nothing. The GUI camera (orthographic, near 1000,

@@ -52,7 +52,7 @@ public:
     [[nodiscard]] const Color& GetColor() const { return m_color; }
     // Appended after the others; a model given twice is drawn twice.
     void AttachModel(ModelInstance* model);
-    // The first occurrence goes.
+    // Removes one occurrence: a model attached twice stays attached once.
     void DetachModel(ModelInstance* model);
     [[nodiscard]] const std::vector<ModelInstance*>& GetAttachedModels() const { return m_attached; }
 
