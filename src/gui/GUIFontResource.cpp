@@ -1,6 +1,5 @@
 #include "gui/GUIFontResource.h"
 #include "core/CheckedReader.h"
-#include "core/PropertyValue.h"
 #include "core/XmlAttributes.h"
 #include "core/cLog.h"
 #include "core/cMemoryStream.h"
@@ -102,7 +101,7 @@ void GUIFontResource::ReadDescription(cXmlNode& element) {
     m_size = GetXmlFloat(&element, "size", 1.0f);
     m_space = GetXmlFloat(&element, "space", 1.0f);
     m_shift = GetXmlFloat(&element, "shift", 1.0f);
-    m_upperCase = PropertyTextToBool(GetXmlString(&element, "upper_case", ""));
+    m_upperCase = GetXmlBool(&element, "upper_case", false);
 }
 
 ResourceRegistry<GUIFontResource>::Map& GetFontRegistry() {
