@@ -3,7 +3,6 @@
 // with a "data" pack whose description file names the shaders windows draw with.
 #include "app/cApplication.h"
 #include "core/Singletone.h"
-#include "e2e/gl/GlTestSupport.h"
 #include "gui/GUISystem.h"
 #include "gui/GUIWindow.h"
 #include "gui/GUIWindowManager.h"
@@ -62,7 +61,7 @@ protected:
     }
     // One frame as the render callback runs it.
     static void DrawFrame() {
-        gl_test::BeginGuiFrame();
+        render_test::BeginGuiFrame();
         GUISystem::Instance()->Render();
         RenderManager::Instance()->GetRenderSystem().EndScene();
     }

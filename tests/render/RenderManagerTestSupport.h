@@ -13,6 +13,15 @@
 
 namespace render_test {
 
+// The start of a frame as the render callback begins it: viewport, lights, clear.
+inline void BeginGuiFrame() {
+    RenderManager& render = *RenderManager::Instance();
+    render.BeginFrame();
+    render.GetCameraManager().UpdateViewport();
+    render.GetLightManager().Apply();
+    render.GetRenderSystem().Clear();
+}
+
 // A program's start as far as the render manager: the settings store loaded
 // from a private per-user folder, the application window, then the render
 // manager, windowed at a client size or full screen on the desktop.

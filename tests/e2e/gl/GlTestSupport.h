@@ -8,6 +8,7 @@
 #include "platform/System.h"
 #include "platform/Window.h"
 #include "render/RenderManager.h"
+#include "render/RenderManagerTestSupport.h"
 #include "render/device/DeviceValues.h"
 #include <chrono>
 #include <cstdint>
@@ -58,14 +59,7 @@ inline void RemoveRuntimeFolder(const std::filesystem::path& folder) {
     std::filesystem::remove_all(folder, ignored);
 }
 
-// The start of a frame as the render callback begins it: viewport, lights, clear.
-inline void BeginGuiFrame() {
-    RenderManager& render = *RenderManager::Instance();
-    render.BeginFrame();
-    render.GetCameraManager().UpdateViewport();
-    render.GetLightManager().Apply();
-    render.GetRenderSystem().Clear();
-}
+using render_test::BeginGuiFrame;
 
 // An orthographic camera over the GUI's 1024 x 768 units.
 inline CameraHolder* CreateGuiCamera() {
