@@ -28,5 +28,19 @@
 			<text id="DEMO_MENU_2" text="Help"/>
 			<text id="DEMO_STORY" text="Swap two relics to match three. Each match brings the tide closer to the harbour."/>
 		</section>
+		<section name="stages">
+			<text id="STAGE_01_TITLE" text="The Landing"/>
+			<text id="STAGE_02_TITLE" text="Tide Pools"/>
+			<text id="STAGE_03_TITLE" text="Green Gate"/>
+			<text id="STAGE_04_TITLE" text="The Sunken Court"/>
+		</section>
+		<section name="dialogs">
+			<text id="DIALOG_ARRIVAL_0" text="Welcome to the islands. The relics wait for you."/>
+			<text id="DIALOG_ARRIVAL_1" text="Then let us not keep them waiting."/>
+			<text id="DIALOG_ARRIVAL_2" text="Match three of a kind and the path opens."/>
+			<text id="DIALOG_RUINS_0" text="Few come this far into the jungle."/>
+			<text id="DIALOG_RUINS_1" text="I am looking for the old expedition."/>
+			<text id="DIALOG_RUINS_2" text="Its relics lie in the ruins ahead. Tread softly."/>
+		</section>
 	</resource>
 </resources>

@@ -28,5 +28,19 @@
 			<text id="DEMO_MENU_2" text="Помощь"/>
 			<text id="DEMO_STORY" text="Поменяйте две реликвии местами, чтобы собрать три. Каждый ряд приближает прилив к гавани."/>
 		</section>
+		<section name="stages">
+			<text id="STAGE_01_TITLE" text="Высадка"/>
+			<text id="STAGE_02_TITLE" text="Заводи прилива"/>
+			<text id="STAGE_03_TITLE" text="Зелёные врата"/>
+			<text id="STAGE_04_TITLE" text="Затонувший двор"/>
+		</section>
+		<section name="dialogs">
+			<text id="DIALOG_ARRIVAL_0" text="Добро пожаловать на острова. Реликвии ждут тебя."/>
+			<text id="DIALOG_ARRIVAL_1" text="Тогда не будем заставлять их ждать."/>
+			<text id="DIALOG_ARRIVAL_2" text="Собери три одинаковых, и путь откроется."/>
+			<text id="DIALOG_RUINS_0" text="Немногие заходят так далеко в джунгли."/>
+			<text id="DIALOG_RUINS_1" text="Я ищу старую экспедицию."/>
+			<text id="DIALOG_RUINS_2" text="Её реликвии лежат в руинах впереди. Ступай тихо."/>
+		</section>
 	</resource>
 </resources>
