@@ -1,20 +1,22 @@
 #pragma once
 #include "board/BoardHost.h"
 #include "core/Singletone.h"
+#include <optional>
 
-// The game's side of the board's seam: the tuning factors taken from the
-// game configuration once, when the host is made. Registered by the program
-// at start; it unregisters itself when it goes. The panel's reports and
-// counts and the profile's bought levels go to the panel and the current
-// profile; until those exist they do nothing and read 0, as the board's own
-// default host does.
+// The game's side of the board's seam. The tuning factors are taken from the
+// game configuration once, when the board first asks: the host is registered
+// before the start-up description chooses the language the configuration
+// reads its texts in. Registered by the program at start; it unregisters
+// itself when it goes. The panel's reports and counts and the profile's
+// bought levels go to the panel and the current profile; until those exist
+// they do nothing and read 0, as the board's own default host does.
 class GameBoardHost : public Singletone<GameBoardHost>, public BoardHost {
 public:
-    GameBoardHost();
+    GameBoardHost() = default;
     ~GameBoardHost() override;
 
-    [[nodiscard]] const BoardTuning& GetTuning() const override { return m_tuning; }
+    [[nodiscard]] const BoardTuning& GetTuning() const override;
 
 private:
-    BoardTuning m_tuning;
+    mutable std::optional<BoardTuning> m_tuning;
 };

@@ -2,6 +2,7 @@
 // pack, and the sample configuration of the runnable folder.
 #include "core/Directory.h"
 #include "core/Singletone.h"
+#include "game/GameBoardHost.h"
 #include "game/GameLogicConfig.h"
 #include "gui/GUISystem.h"
 #include "gui/GUITextResource.h"
@@ -310,6 +311,23 @@ TEST_F(SampleConfig, LoadsWithoutWarningAndFindsEveryTextInBothLanguages) {
                 EXPECT_FALSE(line.text.empty()) << name;
         }
     }
+}
+
+TEST_F(SampleConfig, TheBoardHostTakesItsTuningFromTheConfiguration) {
+    const GameLogicConfig& config = Start(GAME_DIR, "en");
+    StderrCapture capture;
+    const BoardTuning& tuning = GameBoardHost::Instance()->GetTuning();
+    EXPECT_EQ(capture.Text(), ""); // the chips move
+    EXPECT_EQ(Parts(tuning.level_position), Upgrades({512, 384}));
+    EXPECT_EQ(Upgrades({tuning.chip_speed, tuning.chip_acceleration, tuning.chip_swap_time, tuning.hint_time,
+                        tuning.chain_reaction_time, tuning.lightning_height, tuning.lightning_time,
+                        tuning.max_diff, tuning.leak_speed, tuning.mass_speed, tuning.col_speed, tuning.mass,
+                        tuning.dust_speed, tuning.dust_acceleration}),
+              Upgrades({config.chip_speed, config.chip_acceleration, config.chip_swap_time, config.hint_time,
+                        config.chain_reaction_time, config.lightning_height, config.lightning_time,
+                        config.max_diff, config.leak_speed, config.mass_speed, config.col_speed, config.mass,
+                        config.dust_speed, config.dust_acceleration}));
+    EXPECT_EQ(tuning.column_count, config.column_count);
 }
 
 } // namespace
