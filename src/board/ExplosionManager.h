@@ -1,35 +1,40 @@
 #pragma once
 #include "board/ChipItem.h"
+#include "core/Matrix4.h"
 #include "core/Singletone.h"
 #include "core/Vector3.h"
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-// The running explosions of the board. So far it keeps what it is asked to
-// show; the sprites are not drawn yet.
+class ModelInstance;
+
+// The short-lived sprites of destroyed things on the board: each plays once
+// where it was put and is dropped when it has finished.
 class ExplosionManager : public Singletone<ExplosionManager> {
 public:
-    struct Sprite {
-        Vector3 position;
-        int32_t type = 0; // 0 scored, 1 ice, 2 tough, 3 double key
-        int32_t kind = 0;
+    // Exactly one of model and item is set; copies share them.
+    struct Explosion {
+        Matrix4 transform;
+        std::shared_ptr<ModelInstance> model;
+        std::shared_ptr<ChipItem> item;
     };
 
-    void AddExplosion(const Vector3& position, int32_t type, int32_t kind) {
-        sprites.push_back({position, type, kind});
-    }
+    ExplosionManager();
+    ~ExplosionManager() override;
+
+    // Type 0 a scored chip, 1 broken ice, 2 a broken tough overlay, 3 a double
+    // key losing a key; the kind is the sprite's frame. Other types add nothing.
+    void AddExplosion(const Vector3& position, int32_t type, int32_t kind);
     // Takes the layer over, shown, and tells it to disappear.
-    void AddItemExplosion(const Vector3& position, std::unique_ptr<ChipItem> item) {
-        item->SetVisible(true);
-        item->Disappear();
-        items.push_back({position, std::move(item)});
-    }
+    void AddItemExplosion(const Vector3& position, std::unique_ptr<ChipItem> item);
+    void Update();
+    void Render();
+    void Clear();
 
-    struct ItemExplosion {
-        Vector3 position;
-        std::unique_ptr<ChipItem> item;
-    };
-    std::vector<Sprite> sprites;
-    std::vector<ItemExplosion> items;
+    [[nodiscard]] bool IsEmpty() const { return explosions.empty(); }
+    [[nodiscard]] const std::vector<Explosion>& GetExplosions() const { return explosions; }
+
+private:
+    std::vector<Explosion> explosions;
 };

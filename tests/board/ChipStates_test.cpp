@@ -10,6 +10,7 @@
 #include "board/support/BoardTest.h"
 #include "board/support/TestBoard.h"
 #include "core/Random.h"
+#include "render/model/ModelInstance.h"
 #include "support/StderrCapture.h"
 #include <cmath>
 #include <gtest/gtest.h>
@@ -185,11 +186,13 @@ TEST_F(ChipStatesTest, AScoredKeyChipReportsScoreKeyAndTwiceMana) {
     EXPECT_EQ(Selector::Instance()->selectedChip, nullptr);
     EXPECT_TRUE(Selector::Instance()->boardChanged);
 
-    ASSERT_EQ(ParticleManager::Instance()->spawned.size(), 1u);
-    EXPECT_EQ(ParticleManager::Instance()->spawned[0].index, 0);
-    ASSERT_EQ(ExplosionManager::Instance()->sprites.size(), 1u);
-    EXPECT_EQ(ExplosionManager::Instance()->sprites[0].type, 0);
-    EXPECT_EQ(ExplosionManager::Instance()->sprites[0].kind, 3);
+    ASSERT_EQ(ParticleManager::Instance()->GetEmitters().size(), 1u);
+    EXPECT_EQ(ParticleManager::Instance()->GetEmitters()[0]->index, 0);
+    ASSERT_EQ(ExplosionManager::Instance()->GetExplosions().size(), 1u);
+    const ModelInstance& sprite = *ExplosionManager::Instance()->GetExplosions()[0].model;
+    ASSERT_NE(sprite.GetModel(), nullptr);
+    EXPECT_EQ(sprite.GetModel()->GetName(), "chips\\chips_simple_explosive\\i_chip01");
+    EXPECT_FLOAT_EQ(sprite.frame, 3.0f) << "the chip's kind";
     ASSERT_EQ(Sand::Instance()->dust.size(), 1u);
     EXPECT_FLOAT_EQ(Sand::Instance()->dust[0].mass, 0.05f);
     EXPECT_TRUE(host.sounds.empty()) << "no score sound for an explosion's chip";
@@ -251,8 +254,10 @@ TEST_F(ChipStatesTest, ARunOfFourOnAFrozenChipBreaksTheIceAndGivesAPointBomb) {
     EXPECT_EQ(chip.GetItemValue(Chip::kBomb), 1);
     EXPECT_EQ(chip.matchSum, 0);
     EXPECT_FALSE(chip.marked);
-    ASSERT_EQ(ExplosionManager::Instance()->sprites.size(), 1u);
-    EXPECT_EQ(ExplosionManager::Instance()->sprites[0].type, 1) << "the ice's sprite";
+    ASSERT_EQ(ExplosionManager::Instance()->GetExplosions().size(), 1u);
+    const ModelInstance& sprite = *ExplosionManager::Instance()->GetExplosions()[0].model;
+    ASSERT_NE(sprite.GetModel(), nullptr);
+    EXPECT_EQ(sprite.GetModel()->GetName(), "chips\\chips_ice_explosive\\i_ice") << "the ice's sprite";
     ASSERT_EQ(host.sounds.size(), 1u);
     EXPECT_EQ(host.sounds[0].name, "audio\\game\\chip_ice_destroy");
 }

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -212,6 +213,18 @@ int WriteSampleSounds(const fs::path& pack) {
     Add(scoredKey, Glide(0.3f, 2093.0f, 2093.0f, 5.0f), Frames(0.06f), 0.5f);
     WriteWav(game / "chip_score_key.wav", ToStereo(scoredKey, 0.0f, 0.5f));
     ++files;
+
+    // The power-ups: a rising shimmer when one appears, a burst when it goes off,
+    // pitched by kind (point, cross, colour).
+    const std::pair<const char*, float> powerUps[] = {{"simple", 660.0f}, {"linear", 880.0f}, {"discard", 1100.0f}};
+    for (const auto& [kind, pitch] : powerUps) {
+        WriteWav(game / ("appear_" + std::string(kind) + ".wav"),
+                 ToStereo(Glide(0.25f, pitch, pitch * 1.5f, 6.0f), 0.0f, 0.4f));
+        Signal burst = Click(0.2f, 17);
+        Add(burst, Glide(0.35f, pitch * 0.5f, pitch * 0.25f, 4.0f), 0, 0.6f);
+        WriteWav(game / ("powerup_" + std::string(kind) + ".wav"), ToStereo(burst, 0.0f, 0.6f));
+        files += 2;
+    }
 
     WriteOgg(pack / "audio" / "music" / "menu.ogg", MenuMusic(), 0.3f);
     ++files;

@@ -26,7 +26,9 @@ void BoardTest::SetUp() {
     cSoundResource::RegisterType();
     (void)GUISystem::Instance(); // the "form" type, and the model map the layouts lend to
     cResourceManager::Instance()->GetPack("data");
-    for (const char* name : {"chips\\chips", "chips\\chips_2", "chips\\crystals_glow"})
+    for (const char* name : {"chips\\chips", "chips\\chips_2", "chips\\crystals_glow", "chips\\chips_simple_explosive",
+                             "chips\\chips_ice_explosive", "chips\\chips_tough_explosive",
+                             "chips\\chips_key_double_explosive"})
         m_layouts.emplace_back(name);
     Random::Reset();
     BoardHost::Register(&host);
