@@ -27,6 +27,10 @@ void BoardHost::PlaySound(const ResourceHandle<cSoundResource>& sound, bool loop
     cSoundManager::Instance()->Play(sound, loop);
 }
 
+bool BoardHost::IsSoundPlaying(const ResourceHandle<cSoundResource>& sound) const {
+    return sound && cSoundManager::Exists() && cSoundManager::Instance()->IsPlaying(sound);
+}
+
 BoardHost& BoardHost::Get() {
     static BoardHost fallback;
     return g_registered != nullptr ? *g_registered : fallback;

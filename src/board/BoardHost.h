@@ -24,6 +24,7 @@ public:
     // Seconds of the last frame, read once per per-frame step.
     [[nodiscard]] virtual float GetFrameTime() const;
     virtual void PlaySound(const ResourceHandle<cSoundResource>& sound, bool loop);
+    [[nodiscard]] virtual bool IsSoundPlaying(const ResourceHandle<cSoundResource>& sound) const;
 
     // The panel: points at a place (all zero: no flying text), mana, and a key
     // of a colour collected at a place.
@@ -35,6 +36,10 @@ public:
     // The bought level of power-up 0 to 2 of the current profile; a level
     // above 1 counts as owned.
     [[nodiscard]] virtual int32_t GetPowerUpLevel(int32_t /*index*/) const { return 0; }
+    // The strength of power-up 0 to 2 at its bought level: 0 for a level
+    // outside 0 to 4 or a power-up without upgrade values.
+    [[nodiscard]] virtual float GetUpgradeValue(int32_t /*index*/) const { return 0.0f; }
+    virtual void ShakeScreen() {}
 
     // The registered host, or the default one. Board code asks here each time.
     [[nodiscard]] static BoardHost& Get();

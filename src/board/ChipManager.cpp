@@ -35,7 +35,11 @@ ChipManager::ChipManager() {
     prototypes[2] = std::make_unique<ChipIce>();
     prototypes[3] = std::make_unique<ChipTough>();
     prototypes[4] = std::make_unique<ChipBomb>();
+    // A copy starts with its bounds reset and its vertices laid out by its
+    // first update: the chip bounds are measured from those vertices.
     const std::unique_ptr<ModelInstance> chip = CopyTemplateModel("chips\\chips\\i_chip");
+    chip->Update();
+    chip->ComputeBounds();
     chipBounds.Copy(chip->bounds);
     for (const char* name : kSoundNames) {
         sounds.emplace_back();
@@ -59,4 +63,16 @@ const ChipItem& ChipManager::GetPrototype(int layerSlot) const {
 
 const ChipModelGroup& ChipManager::GetKeyGroup(int32_t kind) const {
     return keyGroups[static_cast<size_t>(kind)];
+}
+
+void ChipManager::QueuePointExplosion(const Vector3& position, float radius) {
+    explosions.push_back(std::make_unique<ChipExplosionSimple>(position, radius));
+}
+
+void ChipManager::QueueCrossExplosion(const Chip& chip, float radius) {
+    explosions.push_back(std::make_unique<ChipExplosionCross>(chip, radius));
+}
+
+void ChipManager::QueueColourExplosion(int32_t kind, const Vector3& position, float radius) {
+    explosions.push_back(std::make_unique<ChipExplosionDiscard>(kind, position, radius));
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "board/ChipExplosion.h"
 #include "board/ChipItem.h"
 #include "board/ChipModelGroup.h"
 #include "core/BoundingVolume.h"
@@ -39,6 +40,13 @@ public:
     [[nodiscard]] const ChipModelGroup& GetKeyGroup(int32_t kind) const;
     [[nodiscard]] const ChipModelGroup& GetSparkleGroup() const { return sparkleGroup; }
     [[nodiscard]] const BoundingVolume& GetChipBounds() const { return chipBounds; }
+
+    // The chip explosions of power-ups and spells, stepped until their Update
+    // returns false.
+    void QueuePointExplosion(const Vector3& position, float radius);
+    void QueueCrossExplosion(const Chip& chip, float radius);
+    void QueueColourExplosion(int32_t kind, const Vector3& position, float radius);
+    std::vector<std::unique_ptr<ChipExplosion>> explosions;
 
     // The score sounds play once per panel update whichever chip asks: the
     // panel's update count at each sound's last play.

@@ -4,10 +4,13 @@
 #include "board/Chip.h"
 #include "board/Connection.h"
 #include "board/ConnectionManager.h"
+#include "board/CrossEmitter.h"
 #include "board/Link.h"
 #include "board/MovePath.h"
+#include "board/ParticleManager.h"
 #include "gui/GUIWindow.h"
 #include "gui/GUIWindowManager.h"
+#include <algorithm>
 
 LinkManager::LinkManager() {
     if (!GUIWindowManager::Exists()) return;
@@ -120,4 +123,27 @@ std::unique_ptr<MovePath> LinkManager::BuildPathAlong(const Link& link, int32_t 
         path->AddPoint({at.x, at.y, 0.0f});
     }
     return path;
+}
+
+void LinkManager::LaunchCrossEmitters(const Chip& chip, std::vector<std::unique_ptr<CrossEmitter>>& emitters,
+                                      float limit, float factor) const {
+    for (const auto& link : links) {
+        const auto entry = std::find_if(link->cells.begin(), link->cells.end(),
+                                        [&chip](const Cell* cell) { return cell->chip == &chip; });
+        if (entry == link->cells.end()) continue;
+        const auto start = static_cast<int32_t>(entry - link->cells.begin());
+        auto emitter = std::make_unique<CrossEmitter>();
+        emitter->link = link.get();
+        emitter->paths = {BuildPathAlong(*link, start, 1), BuildPathAlong(*link, start, -1)};
+        const float duration = std::min(emitter->paths[0]->length, limit) * factor;
+        for (auto& system : emitter->systems) {
+            system = ParticleManager::Instance()->CopySystem(ParticleManager::kPowerUpCross);
+            if (!system) continue;
+            system->emissionDuration = duration;
+            system->emitting = true;
+            system->loop = false;
+        }
+        emitter->Attach(particleWindow);
+        emitters.push_back(std::move(emitter));
+    }
 }

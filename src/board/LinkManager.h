@@ -7,6 +7,8 @@
 #include <vector>
 
 class Cell;
+class Chip;
+class CrossEmitter;
 class Connection;
 class GUIWindow;
 class Link;
@@ -39,6 +41,12 @@ public:
     // direction (+1 or -1), not past a ring's joint; the caller owns it.
     [[nodiscard]] std::unique_ptr<MovePath> BuildPathAlong(const Link& link, int32_t start,
                                                            int32_t direction) const;
+
+    // For each link through the chip's cell, in order, an emitter whose two
+    // systems emit for min(forward path length, limit) x factor seconds,
+    // appended to emitters.
+    void LaunchCrossEmitters(const Chip& chip, std::vector<std::unique_ptr<CrossEmitter>>& emitters, float limit,
+                             float factor) const;
 
     Connection* hintConnection = nullptr; // borrowed
     GUIWindow* particleWindow = nullptr;  // owned by its parent in the window tree

@@ -258,8 +258,9 @@ TEST_F(ChipStatesTest, ARunOfFourOnAFrozenChipBreaksTheIceAndGivesAPointBomb) {
     const ModelInstance& sprite = *ExplosionManager::Instance()->GetExplosions()[0].model;
     ASSERT_NE(sprite.GetModel(), nullptr);
     EXPECT_EQ(sprite.GetModel()->GetName(), "chips\\chips_ice_explosive\\i_ice") << "the ice's sprite";
-    ASSERT_EQ(host.sounds.size(), 1u);
+    ASSERT_EQ(host.sounds.size(), 2u);
     EXPECT_EQ(host.sounds[0].name, "audio\\game\\chip_ice_destroy");
+    EXPECT_EQ(host.sounds[1].name, "audio\\game\\appear_simple") << "the new point bomb shows";
 }
 
 TEST_F(ChipStatesTest, LayersReactToAScoreByWhatTheChipCarries) {

@@ -2,6 +2,7 @@
 #include "board/BoardHost.h"
 #include <array>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ public:
     [[nodiscard]] BoardStage GetCurrentStage() const override { return stage; }
     [[nodiscard]] float GetFrameTime() const override { return frameTime; }
     void PlaySound(const ResourceHandle<cSoundResource>& sound, bool loop) override;
+    [[nodiscard]] bool IsSoundPlaying(const ResourceHandle<cSoundResource>& sound) const override {
+        return sound && playing.count(sound->GetName()) != 0;
+    }
     void AddScore(int32_t points, const Vector3& position) override;
     void AddMana(float amount) override;
     void UpdateKeys(int32_t colour, const Vector2& position) override;
@@ -29,6 +33,10 @@ public:
     [[nodiscard]] int32_t GetPowerUpLevel(int32_t index) const override {
         return powerUpLevels.at(static_cast<size_t>(index));
     }
+    [[nodiscard]] float GetUpgradeValue(int32_t index) const override {
+        return upgradeValues.at(static_cast<size_t>(index));
+    }
+    void ShakeScreen() override { ++shakes; }
 
     // A report to the panel: "score" (value the points), "mana" (the
     // amount) or "key" (the colour), with its place.
@@ -46,6 +54,10 @@ public:
     std::vector<Report> reports; // in order
     uint32_t panelUpdates = 0;
     std::array<int32_t, 3> powerUpLevels{};
+    std::array<float, 3> upgradeValues{};
+    int shakes = 0;
+    // Sounds that answer as playing, by name.
+    std::set<std::string> playing;
 };
 
 } // namespace board_test
