@@ -9,6 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::StartEngine();
+    fuzz::RegisterGameTypes();
     const std::string path = fuzz::ScratchFolder() + "/fuzz.resource";
     fuzz::WriteFile(path, data, size);
     std::vector<std::unique_ptr<cResource>> resources;

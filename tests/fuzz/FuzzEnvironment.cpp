@@ -1,8 +1,10 @@
 #include "FuzzEnvironment.h"
 #include "app/cApplication.h"
+#include "board/LevelResource.h"
 #include "core/Singletone.h"
 #include "core/cMemoryStream.h"
 #include "core/cXmlDocument.h"
+#include "gui/GUISystem.h"
 #include "platform/Backend.h"
 #include "platform/System.h"
 #include "platform/headless/HeadlessControl.h"
@@ -10,6 +12,7 @@
 #include "platform/headless/HeadlessSound.h"
 #include "platform/headless/NullGpuControl.h"
 #include "render/RenderManager.h"
+#include "resources/cResourceManager.h"
 #include "sound/cSoundResource.h"
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +48,10 @@ private:
     std::string m_path;
 };
 
+cResource* CreateLevel(const std::string& name, const ResourceDataSource& source) {
+    return new LevelResource(name, source);
+}
+
 } // namespace
 
 const std::string& ScratchFolder() {
@@ -73,6 +80,12 @@ void StartEngine() {
     // The sound type without the sound system: loading a sound only opens
     // its decoder, and the system's mixing buffers would cost more than a run.
     cSoundResource::RegisterType();
+}
+
+void RegisterGameTypes() {
+    (void)GUISystem::Instance();
+    cResourceManager::Instance()->RegisterType("blf", &CreateLevel);
+    cResourceManager::Instance()->RegisterExtension("blf", "blf");
 }
 
 void Fill(cMemoryStream& stream, const uint8_t* data, size_t size) {

@@ -17,6 +17,10 @@ void StartPlatform();
 // inputs run before it): the application window and the render manager
 // with its device, and every resource type the game reads registered.
 void StartEngine();
+// What the game registers above the engine once it has started it: the GUI
+// system with its types (fonts, font data, texts, forms, scenes) and the
+// level type "blf" with its extension.
+void RegisterGameTypes();
 // A folder of this process's own, made on the first call and removed at exit.
 [[nodiscard]] const std::string& ScratchFolder();
 // The bytes as a stream positioned at 0.

@@ -35,13 +35,24 @@ const std::multimap<std::string, std::string> kTargetsByExtension = {
     {".psf", "particle"},
     {".wav", "wav"},
     {".ogg", "ogg"},
+    {".fnt", "font_data"},
+    {".blf", "level"},
 };
 
-// A seed's file name: its path in the game folder, flattened.
+// The GUI's resources of the packs, saved in the compiled form an archive
+// holds, go to the target of their type.
+const std::map<std::string, std::string> kTargetsByType = {
+    {"text", "text"},
+    {"font", "font"},
+    {"form", "form"},
+    {"scene", "scene"},
+};
+
+// A seed's file name: its path in the game folder (or a resource's name), flattened.
 std::string SeedName(const fs::path& relative) {
     std::string name = relative.generic_string();
     for (char& c : name)
-        if (c == '/' || c == ' ') c = '_';
+        if (c == '/' || c == '\\' || c == ' ') c = '_';
     return name;
 }
 
@@ -90,6 +101,20 @@ void WritePackSeeds(const fs::path& seeds, const fs::path& packFolder) {
     }
 }
 
+void WriteCompiledSeeds(const fs::path& game, const fs::path& seeds) {
+    if (!SetWorkingDirectory(game.string())) return;
+    for (const char* name : {"data", "localization"}) {
+        const cResourcePack pack(name);
+        for (const auto& resource : pack.GetResources()) {
+            const auto target = kTargetsByType.find(resource->GetTypeName());
+            if (target == kTargetsByType.end()) continue;
+            cMemoryStream saved;
+            resource->Save(saved);
+            WriteStream(seeds / target->second / SeedName(resource->GetName()), saved);
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -100,12 +125,15 @@ int main(int argc, char** argv) {
     const fs::path game = fs::absolute(argv[1]);
     const fs::path seeds = fs::absolute(argv[2]);
     fuzz::StartEngine();
+    fuzz::RegisterGameTypes();
     fs::remove_all(seeds);
-    for (const char* target : {"xml", "settings", "pack", "description", "tga", "jpeg", "shader_file",
-                               "shader_description", "model", "particle", "wav", "ogg"})
+    for (const char* target :
+         {"xml", "settings", "pack", "description", "tga", "jpeg", "shader_file", "shader_description",
+          "model", "particle", "wav", "ogg", "font_data", "font", "text", "form", "scene", "level"})
         fs::create_directories(seeds / target);
     const fs::path packFolder = fs::path(fuzz::ScratchFolder()) / "seedpack";
     CopySeeds(game, seeds);
+    WriteCompiledSeeds(game, seeds);
     CopySmallFiles(game / "data", packFolder);
     WritePackSeeds(seeds, packFolder);
     return 0;
