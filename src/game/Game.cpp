@@ -66,8 +66,8 @@ public:
 
 theGame::theGame() {
     BuildLayers(); // before any screen
+    Init(0);
     GUISystem& gui = *GUISystem::Instance();
-    gui.SetScreenSize(1024.0f, 768.0f);
     gui.GetTextTable()->SetResource(ResourceHandle<GUITextResource>("en"));
     for (size_t id = 0; id < kFonts.size(); ++id)
         gui.GetFontTable()->SetFont(
@@ -111,6 +111,7 @@ theGame::~theGame() {
 
 void theGame::Update(float frameTime) {
     m_hints.Update(frameTime);
+    GameBase::Update(frameTime);
 }
 
 void theGame::OnHint(sHintCallback& record) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Singletone.h"
+#include "framework/GameBase.h"
 #include "gui/GUIFormResource.h"
 #include "gui/HintManager.h"
 #include "resources/ResourceHandle.h"
@@ -14,14 +15,14 @@ class GUIWindow;
 // built from the form "gui\windows\demo" under "user": "next" changes the
 // greeting, "quit" ends the program, and resting on "next" shows its
 // tooltip, the form "gui\windows\demo_hint".
-class theGame : public Singletone<theGame> {
+class theGame : public Singletone<theGame>, public GameFramework::GameBase {
 public:
     theGame();
     // The demo's windows go before the form is released.
     ~theGame() override;
 
-    // Updates the current game state.
-    void Update(float frameTime);
+    // The tooltips, then the current game state.
+    void Update(float frameTime) override;
 
 private:
     void OnNext(GUIWindow* button);

@@ -1,0 +1,36 @@
+<?xml version="1.0" encoding="UTF-8"?>
+<!-- The shared yes/no box, centred on the 1024 x 768 screen. The panel grows in
+     and holds for a moment before it goes; "main_text_0" hands the lines that do
+     not fit on to "main_text_1". -->
+<resources>
+	<resource name="gui\windows\yes_no_small_window" type="form">
+		<models>
+			<model name="panel" quad="262 259 500 250" grow="462 359 100 50">
+				<state name="appear" frames="0 1" speed="4"/>
+				<state name="disappear" frames="1 1" speed="4"/>
+			</model>
+			<model name="title_box" quad="282 449 460 44"/>
+			<model name="main_1" quad="282 393 460 36"/>
+			<model name="main_2" quad="282 357 460 36"/>
+			<model name="yes" quad="322 279 160 56" uv="0.5 0.5" order="1"/>
+			<model name="no" quad="542 279 160 56" uv="0.5 0.5" order="1"/>
+		</models>
+		<shaders>
+			<shader name="panel" diffuse="textures\hint_panel" clamp="true"/>
+			<shader name="yes" diffuse="textures\button_looks" sanim="SSAT_NET" swidth="2" sheight="2" sfcount="4" sspeed="0"/>
+			<shader name="no" diffuse="textures\button_looks" sanim="SSAT_NET" swidth="2" sheight="2" sfcount="4" sspeed="0"/>
+		</shaders>
+		<form>
+			<window name="panel" model="panel"/>
+			<static name="title_text_0" helper="title_box" font_id="1" alignment="cc"/>
+			<static name="main_text_0" link="true" helper="main_1" font_id="0" alignment="cc"/>
+			<static name="main_text_1" link="true" helper="main_2" font_id="0" alignment="cc"/>
+			<button name="yes" model="yes" select_sound="audio\game\button_select">
+				<static name="label" helper="yes" font_id="1" alignment="cc" text_id="YES"/>
+			</button>
+			<button name="no" model="no" select_sound="audio\game\button_select">
+				<static name="label" helper="no" font_id="1" alignment="cc" text_id="NO"/>
+			</button>
+		</form>
+	</resource>
+</resources>
