@@ -1,8 +1,10 @@
 #include "Program.h"
+#include "app/cApplication.h"
 #include "board/BoardHost.h"
 #include "board/ChipManager.h"
 #include "core/Singletone.h"
 #include "core/cConfig.h"
+#include "framework/MessageBoxes.h"
 #include "game/Game.h"
 #include "game/GameBoardHost.h"
 #include "gui/GUIWindow.h"
@@ -11,6 +13,7 @@
 #include "platform/System.h"
 #include "platform/Window.h"
 #include "platform/headless/HeadlessControl.h"
+#include "platform/headless/HeadlessInput.h"
 #include "platform/headless/NullGpuControl.h"
 #include "resources/cResourceManager.h"
 #include "sound/cSoundSystem.h"
@@ -28,8 +31,7 @@ using namespace platform;
 namespace {
 
 // Runs the program on the headless backend with a private per-user folder and
-// a private program folder, where "-pack" writes its archives. The player's
-// Alt+F4 is waiting in the queue, so the game road ends at once.
+// a private program folder, where "-pack" writes its archives.
 class ProgramTest : public HeadlessTest {
 protected:
     void SetUp() override {
@@ -54,6 +56,38 @@ protected:
         cConfig::Instance()->SetProperty("exe_directory", exeFolder.string());
         return RunProgram(commandLine);
     }
+    // The player's Alt+F4 waits in the queue, then the game loses the focus,
+    // so its loop waits for messages. While it waits, the player clicks "yes"
+    // in the exit question, frame by frame, where its layout puts the button;
+    // the game road then ends. The box's layout comes from the built game.
+    void CloseAndAnswerYes() {
+        asked = 0;
+        answered = false;
+        for (const char* pack : {"data", "localization"})
+            if (!fs::exists(exeFolder / pack))
+                fs::create_directory_symlink(fs::path(GAME_DIR) / pack, exeFolder / pack);
+        headless::PostMessage(msg::SysKeyDown, vk::F4, kAltHeldBit);
+        headless::PostMessage(msg::ActivateApp, 0);
+        headless::SetIdleHook([this] {
+            if (!IsMessageBoxOpen()) return;
+            ++asked;
+            ClickYes();
+            answered = cApplication::Instance()->IsQuitting();
+        });
+    }
+    // The middle of "yes" on the 1024 x 768 screen, y upwards. The box grows
+    // in for a quarter of a second before it takes input; the press lasts
+    // two frames, then the release clicks.
+    static void ClickYes() {
+        headless::SetCursorPos(402, 767 - 307);
+        const bool down[] = {false, false, false, false, false, false, false, false, true, true, false};
+        for (const bool pressed : down) {
+            headless::SetMouseButton(0, pressed);
+            headless::AdvanceClock(100);
+            UpdateFrame(0.1f);
+            RenderFrame();
+        }
+    }
     [[nodiscard]] bool ArchivesWritten() const {
         return fs::exists(exeFolder / "my_data") && fs::exists(exeFolder / "my_localization");
     }
@@ -63,6 +97,8 @@ protected:
 
     fs::path userFolder;
     fs::path exeFolder;
+    int asked = 0;         // times the idle hook found the exit question open
+    bool answered = false; // the click on "yes" made the game quit
 };
 
 } // namespace
@@ -85,12 +121,15 @@ TEST_F(ProgramTest, TheCommandLineChoosesTheRoadAndTheExitStatus) {
         headless::Reset();
         RemoveArchives();
         fs::remove_all(userFolder / "Brightfen Studio");
-        headless::PostMessage(msg::SysKeyDown, vk::F4, kAltHeldBit);
+        CloseAndAnswerYes();
 
         EXPECT_EQ(Run(c.commandLine), 0);
         EXPECT_EQ(ArchivesWritten(), c.packRoad);
         EXPECT_EQ(SettingsWritten(), !c.packRoad);
-        EXPECT_EQ(headless::PendingMessages(), c.packRoad ? 1u : 0u);
+        EXPECT_EQ(asked, c.packRoad ? 0 : 1) << "only the game road asks, once";
+        EXPECT_EQ(answered, !c.packRoad);
+        EXPECT_EQ(headless::PendingMessages(), c.packRoad ? 2u : 1u)
+            << "the pack road reads no message; the game road leaves only the wait's quit message";
     }
 }
 
@@ -111,8 +150,9 @@ TEST_F(ProgramTest, ASecondInstanceEndsWithStatusOneAndNoWindow) {
 }
 
 TEST_F(ProgramTest, TheWindowIsTitledForTheGame) {
-    headless::PostMessage(msg::SysKeyDown, vk::F4, kAltHeldBit);
+    CloseAndAnswerYes();
     EXPECT_EQ(Run(""), 0);
+    EXPECT_TRUE(answered);
     ASSERT_EQ(headless::Windows().size(), 1u);
     EXPECT_EQ(headless::Windows().front().title, "Zorvatine Relics");
     EXPECT_EQ(headless::Windows().front().className, "Zorvatine Relics");
@@ -120,8 +160,9 @@ TEST_F(ProgramTest, TheWindowIsTitledForTheGame) {
 }
 
 TEST_F(ProgramTest, TheGameStartsWithItsWindowTreeAndItsOwnCursor) {
-    headless::PostMessage(msg::SysKeyDown, vk::F4, kAltHeldBit);
+    CloseAndAnswerYes();
     EXPECT_EQ(Run(""), 0);
+    EXPECT_TRUE(answered);
     GUIWindowManager& windows = *GUIWindowManager::Instance();
     GUIWindow* root = windows.GetWindow("root");
     ASSERT_NE(root, nullptr);
@@ -139,8 +180,9 @@ TEST_F(ProgramTest, TheGameStartsWithItsWindowTreeAndItsOwnCursor) {
 }
 
 TEST_F(ProgramTest, TheGameBuildsTheBoardAndPanelLayersUnderUserInDrawingOrder) {
-    headless::PostMessage(msg::SysKeyDown, vk::F4, kAltHeldBit);
+    CloseAndAnswerYes();
     EXPECT_EQ(Run(""), 0);
+    EXPECT_TRUE(answered);
     GUIWindowManager& windows = *GUIWindowManager::Instance();
     const auto namesOf = [](const GUIWindow* parent) {
         std::vector<std::string> names;

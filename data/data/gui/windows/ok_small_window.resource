@@ -6,8 +6,8 @@
 	<resource name="gui\windows\ok_small_window" type="form">
 		<models>
 			<model name="panel" quad="262 259 500 250" grow="462 359 100 50">
-				<state name="appear" frames="0 1" speed="4"/>
-				<state name="disappear" frames="1 1" speed="4"/>
+				<state name="appear" frames="0 1" speed="0.25"/>
+				<state name="disappear" frames="1 1" speed="0.25"/>
 			</model>
 			<model name="title_box" quad="282 449 460 44"/>
 			<model name="main_1" quad="282 393 460 36"/>
