@@ -64,6 +64,8 @@ void ConfirmExit(bool quitting) {
         texts.GetText("EXIT_TEXT_0") + u' ' + texts.GetText("EXIT_TEXT_1") + u' ' + texts.GetText("EXIT_TEXT_2");
     ShowYesNoMessage(texts.GetText("EXIT_TITLE"), message, MakeDelegate(&OnExitConfirmed),
                      DelegatePtr<GUIWindow*>());
+    // Without the box (its layout missing) nothing could ever answer: the request closes.
+    if (!IsMessageBoxOpen()) OnExitConfirmed(nullptr);
 }
 
 cResource* CreateLevel(const std::string& name, const ResourceDataSource& source) {

@@ -1,5 +1,6 @@
 #include "framework/MessageBoxes.h"
 #include "core/TextUtils.h"
+#include "core/cLog.h"
 
 namespace {
 
@@ -14,10 +15,16 @@ bool IsOpen(const GameMessageBox* box) {
     return box != nullptr && box->IsVisible();
 }
 
-// First use makes the box; a visible box gives null, so the request is dropped.
+// First use makes the box; a visible box gives null, so the request is
+// dropped. So does a box without its layout: shown, it would take the input
+// with no button to close it.
 GameMessageBox* BoxFor(GameMessageBox::Kind kind) {
     GameMessageBox*& box = BoxOf(kind);
     if (box == nullptr) box = new GameMessageBox(kind);
+    if (!box->HasLayout()) {
+        LOG_ERROR("The message box has no layout; its question is not put");
+        return nullptr;
+    }
     return box->IsVisible() ? nullptr : box;
 }
 
@@ -32,14 +39,20 @@ GameMessageBox::GameMessageBox(Kind kind) : GameMenuBase("message_box", nullptr)
     if (kind == kYesNo) {
         DeclareEvent("on_yes");
         DeclareEvent("on_no");
-        GameForm::Open(ResourceHandle<GUIFormResource>("gui\\windows\\yes_no_small_window"));
+        OpenLayout("gui\\windows\\yes_no_small_window");
         ConnectChildEvent("yes", "on_click", MakeDelegate(this, &GameMessageBox::OnYesClicked));
         ConnectChildEvent("no", "on_click", MakeDelegate(this, &GameMessageBox::OnNoClicked));
     } else {
         DeclareEvent("on_ok");
-        GameForm::Open(ResourceHandle<GUIFormResource>("gui\\windows\\ok_small_window"));
+        OpenLayout("gui\\windows\\ok_small_window");
         ConnectChildEvent("ok", "on_click", MakeDelegate(this, &GameMessageBox::OnOkClicked));
     }
+}
+
+void GameMessageBox::OpenLayout(const char* name) {
+    const ResourceHandle<GUIFormResource> layout(name);
+    m_hasLayout = static_cast<bool>(layout);
+    GameForm::Open(layout);
 }
 
 GameMessageBox::~GameMessageBox() {

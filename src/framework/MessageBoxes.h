@@ -18,11 +18,13 @@ public:
 
     // Empties the continuation statics, sets the title and the text, shows the box.
     void Open(const std::u16string& title, const std::u16string& text);
+    [[nodiscard]] bool HasLayout() const { return m_hasLayout; }
     void Subscribe(const std::string& event, const DelegatePtr<GUIWindow*>& delegate) {
         GUIWindow::Subscribe(event, delegate);
     }
 
 private:
+    void OpenLayout(const char* name);
     void OnYesClicked(GUIWindow* button);
     void OnNoClicked(GUIWindow* button);
     void OnOkClicked(GUIWindow* button);
@@ -30,10 +32,12 @@ private:
     void Answer(const std::string& event, GUIWindow* argument);
 
     Kind m_kind;
+    bool m_hasLayout = false;
 };
 
-// Show the yes/no box, or the ok box, unless it is visible already: then
-// the request is dropped and its delegates are never called. Null delegates
+// Show the yes/no box, or the ok box, unless it is visible already or its
+// layout is missing: then the request is dropped and its delegates are never
+// called. Null delegates
 // make their button only close the box.
 void ShowYesNoMessage(const std::u16string& title, const std::u16string& message,
                       const DelegatePtr<GUIWindow*>& onYes, const DelegatePtr<GUIWindow*>& onNo);

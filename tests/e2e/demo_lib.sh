@@ -62,15 +62,31 @@ start_game() {
   sleep 1.5 # the greeting grows in over 0.6 s
 }
 
-# click_quit: a click on "quit", which must end the game (GAME_PID) with
-# status 0 and no fatal entry. A press and its release within one frame would
-# be no press: each is held a while.
-click_quit() {
-  xdotool mousemove "$(sx 560)" "$(sy 140)"
+# click_at X Y: a click at the GUI point. A press and its release within one
+# frame would be no press: each is held a while.
+click_at() {
+  xdotool mousemove "$(sx "$1")" "$(sy "$2")"
   sleep 0.3
   xdotool mousedown 1
   sleep 0.3
   xdotool mouseup 1
+}
+
+# answer_exit yes|no: once the exit question that Alt+F4 puts has grown in, a
+# click on its button; X and Y hold the window's place.
+answer_exit() {
+  sleep 1
+  case $1 in
+    yes) click_at 402 307 ;;
+    no) click_at 622 307 ;;
+    *) fail "answer_exit: yes or no, not '$1'" ;;
+  esac
+}
+
+# click_quit: a click on "quit", which must end the game (GAME_PID) with
+# status 0 and no fatal entry.
+click_quit() {
+  click_at 560 140
   wait_for_exit "$GAME_PID" 20
   [[ "$EXIT_STATUS" == 0 ]] || { cat game.out; fail "\"quit\" ended the game with $EXIT_STATUS"; }
   if grep -q "PROGRAM ABORTING" game.out; then cat game.out; fail "the game logged a fatal entry"; fi

@@ -5,6 +5,7 @@
 # error, and packing again from them gives the same bytes. A damaged archive
 # is refused with an error in the log while the game runs on.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/demo_lib.sh"
 
 copy=$E2E_WORK/game
 cp -r "$GAME_DIR" "$copy"
@@ -24,15 +25,17 @@ mount_errors() {
 }
 
 # run_and_close: starts the game, waits for its window, runs the check given
-# as arguments while it runs, then closes it with Alt+F4.
+# as arguments while it runs, then closes it with Alt+F4 and "yes".
 run_and_close() {
   "$GAME" > run.out 2>&1 &
   local pid=$!
   local window
   window=$(wait_for_window "$pid")
+  place_of "$window"
   "$@" || { kill "$pid" 2>/dev/null; cat run.out; fail "check '$*' failed"; }
   kill -0 "$pid" 2>/dev/null || fail "the game ended by itself"
   press_alt_f4 "$window"
+  answer_exit yes
   wait_for_exit "$pid" 20
   [[ "$EXIT_STATUS" == 0 ]] || { cat run.out; fail "Alt+F4 ended the game with $EXIT_STATUS, expected 0"; }
 }
@@ -55,6 +58,9 @@ mv my_localization localization
 cmp -s data my_data || fail "packing the mounted data archive gave other bytes"
 cmp -s localization my_localization || fail "packing the mounted localization archive gave other bytes"
 rm -f my_data my_localization
+
+# The later runs are windowed, so that the exit question is where its layout puts it.
+write_windowed_settings
 
 # The window opens before the packs are mounted: give the start a moment.
 no_mount_errors() { sleep 1; ! mount_errors; }

@@ -159,6 +159,15 @@ TEST_F(ProgramTest, TheWindowIsTitledForTheGame) {
     EXPECT_FALSE(headless::Windows().front().destroyed);
 }
 
+TEST_F(ProgramTest, WithoutTheQuestionsLayoutAltF4EndsTheGameAtOnce) {
+    // No packs in the program folder: the exit question has no buttons to answer it.
+    headless::PostMessage(msg::SysKeyDown, vk::F4, kAltHeldBit);
+    EXPECT_EQ(Run(""), 0);
+    EXPECT_FALSE(IsMessageBoxOpen());
+    EXPECT_TRUE(SettingsWritten());
+    EXPECT_EQ(headless::PendingMessages(), 0u) << "ended by the request, not by the wait's quit message";
+}
+
 TEST_F(ProgramTest, TheGameStartsWithItsWindowTreeAndItsOwnCursor) {
     CloseAndAnswerYes();
     EXPECT_EQ(Run(""), 0);
