@@ -71,11 +71,7 @@ void GameMessageBox::Open(const std::u16string& title, const std::u16string& tex
 
 void GameMessageBox::Answer(const std::string& event, GUIWindow* argument) {
     Hide();
-    // Held here, so a delegate that subscribes anew cannot delete itself mid-call.
-    const auto found = GetEvents().find(event);
-    if (found == GetEvents().end()) return;
-    const DelegatePtr<GUIWindow*> delegate = found->second;
-    if (delegate) delegate->Invoke(argument);
+    RaiseEvent(event, argument);
 }
 
 void GameMessageBox::OnYesClicked(GUIWindow* button) {

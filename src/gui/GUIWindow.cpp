@@ -289,11 +289,15 @@ void GUIWindow::DeclareEvent(const std::string& event) {
 }
 
 void GUIWindow::RaiseEvent(const std::string& event) {
+    RaiseEvent(event, this);
+}
+
+void GUIWindow::RaiseEvent(const std::string& event, GUIWindow* argument) {
     const auto found = m_events.find(event);
     if (found == m_events.end() || !found->second) return;
     // A copy: the delegate may replace itself, or delete this window.
     const DelegatePtr<GUIWindow*> delegate = found->second;
-    delegate->Invoke(this);
+    delegate->Invoke(argument);
 }
 
 bool GUIWindow::IsAnimating() const {

@@ -149,6 +149,8 @@ protected:
     void DeclareEvent(const std::string& event);
     // Invokes the event's delegate, when one is set, with this window.
     void RaiseEvent(const std::string& event);
+    // The same with another window as the delegate's argument.
+    void RaiseEvent(const std::string& event, GUIWindow* argument);
     // Stores the rules alone; the alignment offset stays as it is.
     void SetAlignmentFlags(uint32_t flags) { m_alignment = flags; }
 
