@@ -8,7 +8,7 @@
 #include "board/ParticleManager.h"
 #include "core/Matrix4.h"
 #include "core/Singletone.h"
-#include "e2e/gl/GlTestSupport.h"
+#include "e2e/gl/GlChipScene.h"
 #include "gui/GUIFormResource.h"
 #include "gui/GUISystem.h"
 #include "render/RenderManager.h"
@@ -23,43 +23,9 @@ namespace {
 
 using namespace gl_test;
 
-constexpr Color kClear{0.0f, 0.0f, 0.2f, 1.0f};
-
-class BombHost : public BoardHost {
-public:
-    [[nodiscard]] float GetFrameTime() const override { return 0.02f; }
-    void PlaySound(const ResourceHandle<cSoundResource>& /*sound*/, bool /*loop*/) override {}
-};
-
-class GlBomb : public ::testing::Test {
+class GlBomb : public ChipScene {
 protected:
-    void SetUp() override {
-        m_folder = MakeRuntimeFolder("gl-bomb");
-        std::filesystem::current_path(GAME_DIR);
-        ASSERT_TRUE(StartSdlApplication("gl bomb"));
-        RenderManager::Instance()->GetRenderSystem().SetClearColor(kClear);
-        GUISystem::Instance()->Init();
-        cResourceManager::Instance()->GetPack("data");
-        GUISystem::Instance()->SetScreenSize(1024.0f, 768.0f);
-        for (const char* name : {"chips\\chips", "chips\\chips_2", "chips\\crystals_glow"})
-            m_layouts.emplace_back(name);
-        m_camera = CreateGuiCamera();
-        BoardHost::Register(&m_host);
-    }
-    void TearDown() override {
-        m_camera = nullptr;
-        m_layouts.clear();
-        SingletoneBase::DestroyAll();
-        BoardHost::Forget(&m_host);
-        RemoveRuntimeFolder(m_folder);
-    }
-
-    template <class Draws> void Frame(Draws draws) {
-        BeginGuiFrame();
-        RenderManager::Instance()->GetCameraManager().SetActiveCamera(m_camera, false);
-        draws();
-        RenderManager::Instance()->GetRenderSystem().EndScene();
-    }
+    GlBomb() : ChipScene("gl-bomb") {}
 
     // Pixels within the square around (x, y) that are not the clear colour.
     static int Painted(int x, int y, int half) {
@@ -71,11 +37,6 @@ protected:
             }
         return painted;
     }
-
-    BombHost m_host;
-    CameraHolder* m_camera = nullptr;
-    std::vector<ResourceHandle<GUIFormResource>> m_layouts;
-    std::filesystem::path m_folder;
 };
 
 TEST_F(GlBomb, APointBombsLookAndSparksAreDrawnAtItsCell) {

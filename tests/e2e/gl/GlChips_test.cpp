@@ -5,7 +5,7 @@
 #include "board/Chip.h"
 #include "board/ChipLayers.h"
 #include "core/Singletone.h"
-#include "e2e/gl/GlTestSupport.h"
+#include "e2e/gl/GlChipScene.h"
 #include "gui/GUIFormResource.h"
 #include "gui/GUISystem.h"
 #include "render/RenderManager.h"
@@ -19,36 +19,9 @@ namespace {
 
 using namespace gl_test;
 
-constexpr Color kClear{0.0f, 0.0f, 0.2f, 1.0f};
-
-class ChipHost : public BoardHost {
-public:
-    [[nodiscard]] float GetFrameTime() const override { return 0.02f; }
-    void PlaySound(const ResourceHandle<cSoundResource>& /*sound*/, bool /*loop*/) override {}
-};
-
-class GlChips : public ::testing::Test {
+class GlChips : public ChipScene {
 protected:
-    void SetUp() override {
-        m_folder = MakeRuntimeFolder("gl-chips");
-        std::filesystem::current_path(GAME_DIR);
-        ASSERT_TRUE(StartSdlApplication("gl chips"));
-        RenderManager::Instance()->GetRenderSystem().SetClearColor(kClear);
-        GUISystem::Instance()->Init(); // the "form" type first
-        cResourceManager::Instance()->GetPack("data");
-        GUISystem::Instance()->SetScreenSize(1024.0f, 768.0f);
-        for (const char* name : {"chips\\chips", "chips\\chips_2", "chips\\crystals_glow"})
-            m_layouts.emplace_back(name);
-        m_camera = CreateGuiCamera();
-        BoardHost::Register(&m_host);
-    }
-    void TearDown() override {
-        m_camera = nullptr;
-        m_layouts.clear();
-        SingletoneBase::DestroyAll();
-        BoardHost::Forget(&m_host);
-        RemoveRuntimeFolder(m_folder);
-    }
+    GlChips() : ChipScene("gl-chips") {}
 
     // A chip of colour 0 in use at the point, its key (when it has one) past
     // its start delay and updated once.
@@ -63,17 +36,11 @@ protected:
     }
 
     void Draw(const std::vector<Chip*>& chips) {
-        BeginGuiFrame();
-        RenderManager::Instance()->GetCameraManager().SetActiveCamera(m_camera, false);
-        for (Chip* chip : chips)
-            chip->Render();
-        RenderManager::Instance()->GetRenderSystem().EndScene();
+        Frame([&] {
+            for (Chip* chip : chips)
+                chip->Render();
+        });
     }
-
-    ChipHost m_host;
-    CameraHolder* m_camera = nullptr;
-    std::vector<ResourceHandle<GUIFormResource>> m_layouts;
-    std::filesystem::path m_folder;
 };
 
 bool IsWhite(const Pixel& pixel) {
