@@ -1,10 +1,6 @@
 #include "game/Game.h"
 #include "app/cApplication.h"
-#include "gui/GUIFont.h"
-#include "gui/GUIFontResource.h"
 #include "gui/GUIForm.h"
-#include "gui/GUISystem.h"
-#include "gui/GUITextResource.h"
 #include "gui/GUIWindow.h"
 #include "gui/GUIWindowManager.h"
 #include <array>
@@ -14,8 +10,6 @@ namespace {
 
 constexpr const char* kDemoForm = "gui\\windows\\demo";
 constexpr const char* kHintForm = "gui\\windows\\demo_hint";
-// By font id.
-constexpr std::array<const char*, 3> kFonts = {"fonts\\regular", "fonts\\bold", "fonts\\capitals"};
 constexpr std::array<const char*, 3> kGreetings = {"DEMO_GREETING_0", "DEMO_GREETING_1", "DEMO_GREETING_2"};
 
 struct Layer {
@@ -66,13 +60,7 @@ public:
 
 theGame::theGame() {
     BuildLayers(); // before any screen
-    Init(0);
-    GUISystem& gui = *GUISystem::Instance();
-    gui.GetTextTable()->SetResource(ResourceHandle<GUITextResource>("en"));
-    for (size_t id = 0; id < kFonts.size(); ++id)
-        gui.GetFontTable()->SetFont(
-            static_cast<uint32_t>(id),
-            cSharedPtr<GUIFont>(new GUIFont(ResourceHandle<GUIFontResource>(kFonts[id]))));
+    Init(0);       // the language, its fonts and texts, before any screen reads them
 
     m_form.SetByName(kDemoForm);
     GUIWindow* user = GUIWindowManager::Instance()->GetWindow("user");

@@ -1,9 +1,9 @@
 // The language table and the process locale a selected language sets, on
 // locales built for the test.
+#include "LocalePath.h"
 #include "core/Singletone.h"
 #include "framework/cLanguageManager.h"
 #include "support/HeadlessTest.h"
-#include "support/ProcessFolder.h"
 #include "support/StderrCapture.h"
 #include <clocale>
 #include <cstdio>
@@ -72,27 +72,17 @@ class BuiltLocales : public LanguageManagerTest {
 protected:
     void SetUp() override {
         LanguageManagerTest::SetUp();
-        for (const char* name : {"en_US", "ru_RU", "de_DE"}) {
-            const std::string command = "localedef -i " + std::string(name) + " -f UTF-8 '" +
-                                        (m_folder.Path() / (std::string(name) + ".UTF-8")).string() +
-                                        "' >/dev/null 2>&1";
-            if (std::system(command.c_str()) != 0) GTEST_SKIP() << "localedef could not build " << name;
-        }
-        if (const char* old = std::getenv("LOCPATH")) m_oldPath = old;
-        setenv("LOCPATH", m_folder.Path().c_str(), 1);
+        const std::string& failed = m_locales.emplace({"en_US", "ru_RU", "de_DE"}).Failed();
+        if (!failed.empty()) GTEST_SKIP() << "localedef could not build " << failed;
     }
     void TearDown() override {
         LanguageManagerTest::TearDown();
-        if (m_oldPath)
-            setenv("LOCPATH", m_oldPath->c_str(), 1);
-        else
-            unsetenv("LOCPATH");
+        m_locales.reset();
     }
     static std::string Category(int category) { return std::setlocale(category, nullptr); }
 
 private:
-    ProcessFolder m_folder{"language_locales"};
-    std::optional<std::string> m_oldPath;
+    std::optional<framework_test::LocalePath> m_locales;
 };
 
 TEST_F(BuiltLocales, TheLanguageSetsCharacterTypesAndCollationWhileNumbersKeepTheirPoint) {
