@@ -1,7 +1,6 @@
 #pragma once
-#include "CoreTempFolder.h"
+#include "support/LocalePath.h"
 #include <clocale>
-#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -18,20 +17,10 @@ public:
                 return;
             }
         }
-        const std::string command =
-            "localedef -i de_DE -f UTF-8 '" + (m_folder / "de_DE.UTF-8") + "' >/dev/null 2>&1";
-        if (std::system(command.c_str()) != 0) return;
-        if (const char* old = std::getenv("LOCPATH")) m_oldPath = old;
-        setenv("LOCPATH", m_folder.Path().c_str(), 1);
-        if (std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr) m_name = "de_DE.UTF-8";
+        if (m_built.emplace({"de_DE"}).Failed().empty() && std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr)
+            m_name = "de_DE.UTF-8";
     }
-    ~CommaLocale() {
-        std::setlocale(LC_ALL, "C");
-        if (m_oldPath)
-            setenv("LOCPATH", m_oldPath->c_str(), 1);
-        else
-            unsetenv("LOCPATH");
-    }
+    ~CommaLocale() { std::setlocale(LC_ALL, "C"); }
     CommaLocale(const CommaLocale&) = delete;
     CommaLocale& operator=(const CommaLocale&) = delete;
 
@@ -44,7 +33,6 @@ public:
         "locale sources of the package \"locales\"; scripts/install-deps installs them)";
 
 private:
-    CoreTempFolder m_folder;
-    std::optional<std::string> m_oldPath;
+    std::optional<LocalePath> m_built; // when none is installed
     std::string m_name;
 };

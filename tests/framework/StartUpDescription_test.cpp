@@ -1,7 +1,6 @@
 // The game object's start-up: the language, the fonts and the text table
 // that "game_init\game_init" chooses, from hand-written packs and from the
 // runnable folder's sample packs.
-#include "LocalePath.h"
 #include "core/Directory.h"
 #include "core/Singletone.h"
 #include "framework/GameBase.h"
@@ -10,6 +9,7 @@
 #include "gui/GUISystem.h"
 #include "render/RenderManagerTestSupport.h"
 #include "resources/cResourceManager.h"
+#include "support/LocalePath.h"
 #include "support/ProcessFolder.h"
 #include "support/StderrCapture.h"
 #include <algorithm>
@@ -198,7 +198,7 @@ TEST_F(StartUpTest, TheDescriptionChoosesTheLanguageItsFontsAndItsTexts) {
 }
 
 TEST_F(StartUpTest, RussianSwitchesTextsAndLocaleWhileNumbersKeepTheirPoint) {
-    const framework_test::LocalePath locales({"en_US", "ru_RU"});
+    const LocalePath locales({"en_US", "ru_RU"});
     if (!locales.Failed().empty()) GTEST_SKIP() << "localedef could not build " << locales.Failed();
     RunWith(R"(<active_language lang="ru"/><lang name="ru"><select type="font" name="fonts\a"/></lang>)");
     EXPECT_EQ(Result(), (Outcome{"ru", {{0, "fonts\\a"}}, "ru"}));
@@ -214,7 +214,7 @@ TEST_F(StartUpTest, RussianSwitchesTextsAndLocaleWhileNumbersKeepTheirPoint) {
 
 TEST_F(StartUpTest, TheSampleDescriptionSetsTheEnglishTextsAndTheLayoutsFonts) {
     // The default language's locale too: the game object selects it first.
-    const framework_test::LocalePath locales({"en_US", "ru_RU"});
+    const LocalePath locales({"en_US", "ru_RU"});
     if (!locales.Failed().empty()) GTEST_SKIP() << "localedef could not build " << locales.Failed();
     Run(GAME_DIR);
     // Every font's shader names an opacity image that does not exist, by

@@ -1,9 +1,9 @@
 // The language table and the process locale a selected language sets, on
 // locales built for the test.
-#include "LocalePath.h"
 #include "core/Singletone.h"
 #include "framework/cLanguageManager.h"
 #include "support/HeadlessTest.h"
+#include "support/LocalePath.h"
 #include "support/StderrCapture.h"
 #include <clocale>
 #include <cstdio>
@@ -82,7 +82,7 @@ protected:
     static std::string Category(int category) { return std::setlocale(category, nullptr); }
 
 private:
-    std::optional<framework_test::LocalePath> m_locales;
+    std::optional<LocalePath> m_locales;
 };
 
 TEST_F(BuiltLocales, TheLanguageSetsCharacterTypesAndCollationWhileNumbersKeepTheirPoint) {

@@ -7,8 +7,6 @@
 #include <optional>
 #include <string>
 
-namespace framework_test {
-
 class LocalePath {
 public:
     // Builds each "<name>.UTF-8" from the names' sources; stops at the first
@@ -40,9 +38,13 @@ public:
     [[nodiscard]] const std::string& Failed() const { return m_failed; }
 
 private:
-    ProcessFolder m_folder{"language_locales"};
+    // A folder of its own, also beside another object of this process.
+    static int NextNumber() {
+        static int number = 0;
+        return ++number;
+    }
+
+    ProcessFolder m_folder{"built_locales_" + std::to_string(NextNumber())};
     std::string m_failed;
     std::optional<std::string> m_oldPath;
 };
-
-} // namespace framework_test
