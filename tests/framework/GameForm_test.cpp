@@ -5,9 +5,11 @@ namespace {
 
 using framework_test::FormTest;
 
-// The phases after each step, starting from Show.
+// The phases after each step, starting from Show at the frame time of a
+// step; Hide before the step hideAt (never when negative).
 std::vector<int32_t> Timeline(GameForm& form, int frames, int hideAt) {
     std::vector<int32_t> phases;
+    FormTest::Tick();
     form.Show();
     for (int frame = 0; frame < frames; ++frame) {
         if (frame == hideAt) form.Hide();
@@ -22,25 +24,33 @@ class GameFormTest : public FormTest {};
 TEST_F(GameFormTest, PhasesWithAndWithoutAnimations) {
     struct Case {
         std::vector<std::string> animations;
+        int hideAt;
         std::vector<int32_t> expected;
     };
-    // At 0.05 s a frame; Hide before the sixth step.
+    // At 0.05 s a frame an animation of 0.28 s ends in its sixth step.
+    // Starting a phase's animation takes two at once: the window's own
+    // update as the animation is set, then the form's.
     const Case cases[] = {
-        {{}, {2, 3, 3, 3, 3, 4, 1, 1}},
+        {{}, 7, {2, 3, 3, 3, 3, 3, 3, 4, 1, 1, 1, 1, 1, 1}},
+        {{"appear"}, 7, {2, 2, 2, 3, 3, 3, 3, 4, 1, 1, 1, 1, 1, 1}},
+        // Working ends by itself; the Hide finds the form hidden and leaves it in phase 4.
+        {{"working"}, 7, {2, 3, 3, 3, 3, 4, 1, 4, 4, 4, 4, 4, 4, 4}},
+        {{"disappear"}, 7, {2, 3, 3, 3, 3, 3, 3, 4, 4, 4, 1, 1, 1, 1}},
+        {{"appear", "working", "disappear"}, -1, {2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 1, 1, 1}},
     };
     for (const Case& c : cases) {
         auto* form = new GameForm("form", root.get());
-        AddAnimations(*form, c.animations, 0.1f);
+        AddAnimations(*form, c.animations, 0.28f);
         form->Open(ResourceHandle<GUIFormResource>());
         EXPECT_EQ(form->GetTransition(), GameForm::kHidden);
-        EXPECT_EQ(Timeline(*form, 8, 5), c.expected) << (c.animations.empty() ? "none" : c.animations[0]);
+        EXPECT_EQ(Timeline(*form, 14, c.hideAt), c.expected) << testing::PrintToString(c.animations);
         delete form;
     }
 }
 
 TEST_F(GameFormTest, ShowWhileAppearingAndHideWhileHidden) {
     auto* form = new GameForm("form", root.get());
-    AddAnimations(*form, {"appear"}, 0.1f);
+    AddAnimations(*form, {"appear"}, 0.3f);
     form->Open(ResourceHandle<GUIFormResource>());
     form->Hide();
     EXPECT_EQ(form->GetTransition(), GameForm::kDisappear);

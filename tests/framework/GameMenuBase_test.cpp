@@ -97,4 +97,41 @@ TEST_F(FadedTest, BothFadeInAndOut) {
     }
 }
 
+// "working" lasts 2 s, far longer than the fade: where it was started shows
+// in how far it has come when the form begins to work.
+TEST_F(FadedTest, WorkingRunsThroughTheFadeInOnlyWithoutAppear) {
+    struct Case {
+        bool menu;
+        bool appear;
+    };
+    for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
+        SCOPED_TRACE(std::string(c.menu ? "menu" : "window") +
+                     (c.appear ? " with appear" : " without appear"));
+        GameForm* form = c.menu ? static_cast<GameForm*>(new GameFadedMenu("menu", root.get()))
+                                : static_cast<GameForm*>(new GameFadedWindow("window", root.get()));
+        ModelInstance& model = AddAnimations(
+            *form, c.appear ? std::vector<std::string>{"appear"} : std::vector<std::string>{}, 0.3f);
+        model.animation.AddSequence("working", Sequence{2.0f, false, 0, 9});
+        form->Open(ResourceHandle<GUIFormResource>());
+        form->Show();
+        EXPECT_EQ(model.animation.GetSequenceName() == "working", !c.appear)
+            << "from the first frame of the fade";
+        int steps = 0;
+        while (form->GetTransition() == GameForm::kAppear && steps < 40) {
+            Step(*form);
+            ++steps;
+        }
+        ASSERT_EQ(form->GetTransition(), GameForm::kWorking);
+        EXPECT_EQ(model.animation.GetSequenceName(), "working");
+        EXPECT_TRUE(model.animation.IsPlaying());
+        // 4.5 frames a second: about 2.5 frames after the fade, half a frame
+        // after a start (which steps it twice).
+        if (c.appear)
+            EXPECT_LT(model.animation.GetPosition(), 1.0f) << "started as working began";
+        else
+            EXPECT_GT(model.animation.GetPosition(), 2.0f) << "not started again as working began";
+        delete form;
+    }
+}
+
 } // namespace
