@@ -72,8 +72,8 @@ click_at() {
   xdotool mouseup 1
 }
 
-# answer_exit yes|no: once the exit question that Alt+F4 puts has grown in, a
-# click on its button; X and Y hold the window's place.
+# answer_exit yes|no: once the exit question that Alt+F4 or the close button
+# puts has grown in, a click on its button; X and Y hold the window's place.
 answer_exit() {
   sleep 1
   case $1 in
@@ -83,11 +83,16 @@ answer_exit() {
   esac
 }
 
-# click_quit: a click on "quit", which must end the game (GAME_PID) with
-# status 0 and no fatal entry.
+# ends_cleanly WHAT: the game (GAME_PID, output in game.out) ends with
+# status 0 and no fatal entry after WHAT.
+ends_cleanly() {
+  wait_for_exit "$GAME_PID" 20
+  [[ "$EXIT_STATUS" == 0 ]] || { cat game.out; fail "$1 ended the game with $EXIT_STATUS, expected 0"; }
+  if grep -q "PROGRAM ABORTING" game.out; then cat game.out; fail "the game logged a fatal entry"; fi
+}
+
+# click_quit: a click on "quit", which must end the game cleanly.
 click_quit() {
   click_at 560 140
-  wait_for_exit "$GAME_PID" 20
-  [[ "$EXIT_STATUS" == 0 ]] || { cat game.out; fail "\"quit\" ended the game with $EXIT_STATUS"; }
-  if grep -q "PROGRAM ABORTING" game.out; then cat game.out; fail "the game logged a fatal entry"; fi
+  ends_cleanly "\"quit\""
 }

@@ -47,6 +47,13 @@ window_geometry() {
 
 window_count() { xdotool search --onlyvisible --name "^$TITLE\$" 2>/dev/null | wc -l; }
 
+# press_close_button WINDOW: what a window manager sends when the player
+# clicks the window's close button (WM_DELETE_WINDOW).
+press_close_button() {
+  [[ -x "${CLOSE_WINDOW:-}" ]] || fail "CLOSE_WINDOW names no built close_window helper"
+  "$CLOSE_WINDOW" "$1" || fail "close_window could not send the close request"
+}
+
 # press_alt_f4 WINDOW: Alt+F4 as the player types it, to the focused game window.
 press_alt_f4() {
   xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
