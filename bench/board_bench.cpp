@@ -2,17 +2,22 @@
 // links and 4 rings (the sample level "levels\level_03"), filled so that no
 // swap makes a run: the move search then tries every connection. Aims: below
 // 100 us per FindMove and below 20 us per CountMatches, in the CPU column.
+// The refill of the same board from empty, every chip made and entering,
+// below 0.5 ms; the kind of a new chip in a full board, below 1 us.
 #include "LevelFiles.h"
 #include "Program.h"
 #include "board/Cell.h"
 #include "board/CellManager.h"
 #include "board/Chip.h"
+#include "board/ChipManager.h"
 #include "board/ConnectionManager.h"
 #include "board/LinkManager.h"
+#include "board/MoveLineManager.h"
 #include "core/Singletone.h"
 #include "core/cConfig.h"
 #include "support/HeadlessBackend.h"
 #include "support/ProgramFolders.h"
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <fstream>
@@ -34,10 +39,7 @@ public:
             state.SkipWithError("the program did not start");
             return;
         }
-        std::ifstream file(BOARD_BENCH_LEVEL);
-        std::stringstream text;
-        text << file.rdbuf();
-        const LevelData level = ParseLevelText(text.str(), BOARD_BENCH_LEVEL);
+        level = ReadLevel();
         CellManager::Instance()->Build(level.cells, BoardStage{});
         ConnectionManager::Instance()->BuildFromLevel(level.connections);
         LinkManager::Instance()->BuildFromLevel(level.links);
@@ -61,6 +63,15 @@ public:
 
     [[nodiscard]] bool Ready() const { return m_ready; }
 
+    static LevelData ReadLevel() {
+        std::ifstream file(BOARD_BENCH_LEVEL);
+        std::stringstream text;
+        text << file.rdbuf();
+        return ParseLevelText(text.str(), BOARD_BENCH_LEVEL);
+    }
+
+    LevelData level;
+
 private:
     std::vector<std::unique_ptr<Chip>> m_chips;
     bool m_ready = false;
@@ -83,5 +94,41 @@ void CountMatches(benchmark::State& state) {
         benchmark::DoNotOptimize(LinkManager::Instance()->CountMatches(false));
 }
 BENCHMARK(CountMatches)->Unit(benchmark::kMicrosecond);
+
+// The test chips go and the chip manager's pool fills the board, one new
+// chip per cell, each choosing its kind and entering along its move line.
+void RefillAnEmptyBoard(benchmark::State& state) {
+    const ProgramFolders folders("board_bench");
+    Board board(state);
+    if (!board.Ready()) return;
+    for (const auto& cell : CellManager::Instance()->cells)
+        cell->SetChip(nullptr);
+    MoveLineManager::Instance()->Build(board.level.moveLines);
+    ChipManager& chips = *ChipManager::Instance();
+    const auto& cells = CellManager::Instance()->cells;
+    const auto playable = static_cast<size_t>(
+        std::count_if(cells.begin(), cells.end(), [](const auto& cell) { return !cell->IsBlocked(); }));
+    std::vector<Cell*> filled;
+    for (auto _ : state) {
+        state.PauseTiming();
+        chips.SetupLevel(BoardStage{3, 3, 3, 3}, cells.size());
+        chips.spawning = true;
+        filled.clear();
+        state.ResumeTiming();
+        MoveLineManager::Instance()->Refill(filled);
+    }
+    if (filled.size() != playable) state.SkipWithError("the board was not filled");
+}
+BENCHMARK(RefillAnEmptyBoard)->Unit(benchmark::kMicrosecond);
+
+void ChooseNewKind(benchmark::State& state) {
+    const ProgramFolders folders("board_bench");
+    const Board board(state);
+    if (!board.Ready()) return;
+    const Cell& middle = *CellManager::Instance()->cells.at(5 * 12 + 5);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(MoveLineManager::Instance()->ChooseNewKind(middle));
+}
+BENCHMARK(ChooseNewKind)->Unit(benchmark::kNanosecond);
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "resources/ResourceHandle.h"
 #include "sound/cSoundResource.h"
 #include <cstdint>
+#include <vector>
 
 // What the board needs of the game above it: the tuning factors, the stage,
 // the frame time, the sound table, the panel's reports and the bought levels
@@ -39,6 +40,11 @@ public:
     // The strength of power-up 0 to 2 at its bought level: 0 for a level
     // outside 0 to 4 or a power-up without upgrade values.
     [[nodiscard]] virtual float GetUpgradeValue(int32_t /*index*/) const { return 0.0f; }
+    // The bought level of general upgrade 0 to 4 of the current profile.
+    [[nodiscard]] virtual int32_t GetGeneralUpgradeLevel(int32_t /*index*/) const { return 0; }
+    // The configuration's upgrade list of an upgrade item, by level; empty
+    // when the configuration has no such list.
+    [[nodiscard]] virtual std::vector<float> GetUpgradeList(int32_t /*index*/) const { return {}; }
     virtual void ShakeScreen() {}
 
     // The registered host, or the default one. Board code asks here each time.

@@ -80,6 +80,8 @@ void Chip::SetItemValue(int slot, int32_t value) {
     if (stored == value) return;
     const int32_t before = stored;
     stored = value;
+    // The ghosts of the move hint copy board chips: they are not on the board.
+    if (hint) return;
     if (slot == kKind) {
         ChipCounter& stones = ChipManager::Instance()->stoneCounter;
         if (before == kStoneKind) Lower(stones.onBoard);

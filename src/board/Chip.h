@@ -55,7 +55,7 @@ public:
 
     // Ready for the board, not yet shown.
     void Init(const Vector2& position, int32_t kind);
-    // Keeps the chip manager's counters in step.
+    // Keeps the chip manager's counters in step (a hint chip counts nothing).
     void SetItemValue(int slot, int32_t value);
     // All five at once; no counter changes.
     void SetItemValues(const ChipItemValues& values);

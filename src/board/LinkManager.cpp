@@ -52,9 +52,12 @@ int32_t LinkManager::MatchesAt(Cell* cell, bool apply) {
     return sum;
 }
 
+// Only the links through the cell, in link order: the others give 0.
 int32_t LinkManager::MaxRunOfKindAt(const Cell* cell, int32_t kind) const {
-    for (const auto& link : links) {
-        const int32_t count = link->FindMatchOfKind(cell, kind);
+    const auto through = m_linksThrough.find(cell);
+    if (through == m_linksThrough.end()) return 0;
+    for (const size_t index : through->second) {
+        const int32_t count = links[index]->FindMatchOfKind(cell, kind);
         if (count > 1) return count;
     }
     return 0;

@@ -37,3 +37,9 @@ const BoardTuning& GameBoardHost::GetTuning() const {
     }
     return *m_tuning;
 }
+
+std::vector<float> GameBoardHost::GetUpgradeList(int32_t index) const {
+    const auto& upgrades = GameLogicConfig::Instance()->upgrades;
+    if (index < 0 || static_cast<size_t>(index) >= upgrades.size()) return {};
+    return upgrades[static_cast<size_t>(index)];
+}

@@ -16,6 +16,7 @@ public:
     ~GameBoardHost() override;
 
     [[nodiscard]] const BoardTuning& GetTuning() const override;
+    [[nodiscard]] std::vector<float> GetUpgradeList(int32_t index) const override;
 
 private:
     mutable std::optional<BoardTuning> m_tuning;

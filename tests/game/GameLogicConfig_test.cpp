@@ -330,4 +330,25 @@ TEST_F(SampleConfig, TheBoardHostTakesItsTuningFromTheConfiguration) {
     EXPECT_EQ(tuning.column_count, config.column_count);
 }
 
+// Every chance of a new chip fires on some sample level.
+TEST_F(SampleConfig, SomeStageLimitsEachKindOfSpecialChipAndTheHostGivesTheKeyBonusList) {
+    const GameLogicConfig& config = Start(GAME_DIR, "en");
+    StageInfo most;
+    for (const LocationInfo& location : config.locations)
+        for (const StageInfo& stage : location.stages) {
+            most.keys_count = std::max(most.keys_count, stage.keys_count);
+            most.ice = std::max(most.ice, stage.ice);
+            most.tough = std::max(most.tough, stage.tough);
+            most.stone = std::max(most.stone, stage.stone);
+        }
+    EXPECT_GT(most.keys_count, 0);
+    EXPECT_GT(most.ice, 0);
+    EXPECT_GT(most.tough, 0);
+    EXPECT_GT(most.stone, 0);
+    ASSERT_GE(config.upgrades.size(), 4u);
+    EXPECT_EQ(GameBoardHost::Instance()->GetUpgradeList(3), config.upgrades[3]);
+    EXPECT_TRUE(GameBoardHost::Instance()->GetUpgradeList(-1).empty());
+    EXPECT_TRUE(GameBoardHost::Instance()->GetUpgradeList(static_cast<int32_t>(config.upgrades.size())).empty());
+}
+
 } // namespace

@@ -36,6 +36,13 @@ public:
     [[nodiscard]] float GetUpgradeValue(int32_t index) const override {
         return upgradeValues.at(static_cast<size_t>(index));
     }
+    [[nodiscard]] int32_t GetGeneralUpgradeLevel(int32_t index) const override {
+        return generalUpgradeLevels.at(static_cast<size_t>(index));
+    }
+    [[nodiscard]] std::vector<float> GetUpgradeList(int32_t index) const override {
+        return static_cast<size_t>(index) < upgradeLists.size() ? upgradeLists[static_cast<size_t>(index)]
+                                                                : std::vector<float>{};
+    }
     void ShakeScreen() override { ++shakes; }
 
     // A report to the panel: "score" (value the points), "mana" (the
@@ -55,6 +62,8 @@ public:
     uint32_t panelUpdates = 0;
     std::array<int32_t, 3> powerUpLevels{};
     std::array<float, 3> upgradeValues{};
+    std::array<int32_t, 5> generalUpgradeLevels{};
+    std::vector<std::vector<float>> upgradeLists;
     int shakes = 0;
     // Sounds that answer as playing, by name.
     std::set<std::string> playing;
