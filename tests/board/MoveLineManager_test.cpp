@@ -11,6 +11,7 @@
 #include "board/support/TestBoard.h"
 #include "core/Random.h"
 #include "resources/ResourceHandle.h"
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
@@ -66,6 +67,21 @@ protected:
         for (int i = 0; i < limit; ++i) {
             ChipManager::Instance()->Update();
             if (ChipManager::Instance()->allIdle) return true;
+        }
+        return false;
+    }
+
+    // Refills and updates, a frame at a time, until every playable cell
+    // holds a chip and all are idle; false when that never comes.
+    static bool FillUntilStill(int limit = 2000) {
+        for (int frame = 0; frame < limit; ++frame) {
+            std::vector<Cell*> filled;
+            Lines().Refill(filled);
+            ChipManager::Instance()->Update();
+            CellManager::Instance()->UpdateFlags();
+            if (!CellManager::Instance()->lacksChip && ChipManager::Instance()->allIdle &&
+                !ChipManager::Instance()->reshuffling)
+                return true;
         }
         return false;
     }
@@ -271,6 +287,43 @@ TEST_F(MoveLineTest, ANewKindNeverCompletesARunUnlessEveryKindWould) {
     EXPECT_EQ(Random::GetDrawCount(), 1u);
 }
 
+// The values on the board, sorted.
+std::vector<ChipItemValues> BoardValues() {
+    std::vector<ChipItemValues> values;
+    for (const auto& cell : CellManager::Instance()->cells)
+        if (cell->chip != nullptr) values.push_back(cell->chip->items);
+    std::sort(values.begin(), values.end());
+    return values;
+}
+
+// A full board reshuffled: the refill waits while chips fly off, then brings
+// every saved entry back, as the mode changed it.
+TEST_F(MoveLineTest, EveryModeOfReshuffleBringsEverySavedEntryBack) {
+    host.stage = {3, 3, 3, 3};
+    host.powerUpLevels = {2, 2, 2};
+    for (const int32_t mode : {1, 2, 3}) {
+        SCOPED_TRACE(mode);
+        LevelData level = RowLevel(24);
+        level.links.clear(); // no runs: the chips stay as they come
+        level.moveLines = {{0, 1, 2, 3, 4, 5}, {6, 7, 8, 9, 10, 11}, {12, 13, 14, 15, 16, 17}, {18, 19, 20, 21, 22, 23}};
+        Start(level);
+        std::vector<Cell*> filled;
+        Lines().Refill(filled);
+        ASSERT_TRUE(Settle());
+        ChipManager& chips = *ChipManager::Instance();
+        chips.Reshuffle(mode);
+        std::vector<ChipItemValues> saved = chips.freeItems;
+        std::sort(saved.begin(), saved.end());
+        ASSERT_EQ(saved.size(), 24u);
+        filled.clear();
+        Lines().Refill(filled);
+        EXPECT_TRUE(filled.empty()) << "no tree fills while chips fly off";
+        ASSERT_TRUE(FillUntilStill());
+        EXPECT_EQ(BoardValues(), saved);
+        EXPECT_TRUE(chips.freeItems.empty());
+    }
+}
+
 // Every sample level from empty, with chances of every kind, until the
 // board is full and still: no run is left, every chip sits in its own cell.
 // Then the end of play, and the next level on the same pool.
@@ -282,15 +335,7 @@ TEST_F(MoveLineTest, EverySampleLevelFillsFromEmptyWithoutARun) {
         ASSERT_TRUE(resource && resource->IsLoaded());
         Start(LevelData{resource->cells, resource->connections, resource->moveLines, resource->links,
                         resource->layoutName, resource->trailer});
-        bool full = false;
-        for (int frame = 0; frame < 2000 && !full; ++frame) {
-            std::vector<Cell*> filled;
-            Lines().Refill(filled);
-            ChipManager::Instance()->Update();
-            CellManager::Instance()->UpdateFlags();
-            full = !CellManager::Instance()->lacksChip && ChipManager::Instance()->allIdle;
-        }
-        ASSERT_TRUE(full);
+        ASSERT_TRUE(FillUntilStill());
         EXPECT_EQ(LinkManager::Instance()->CountMatches(false), 0);
         std::set<const Chip*> chips;
         for (const auto& cell : CellManager::Instance()->cells) {
