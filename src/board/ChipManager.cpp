@@ -54,8 +54,8 @@ int32_t KeyBonus() {
     // Past this the key chance is capped anyway; a bigger value would not fit the counter.
     constexpr float kLargest = 1000000.0f;
     if (!(std::fabs(value) <= kLargest)) {
-        LOG_WARNING("Key bonus %g of \"crystals\" level %d is out of range; 0 is used", static_cast<double>(value),
-                    static_cast<int>(level));
+        LOG_WARNING("Key bonus %g of \"crystals\" level %d is out of range; 0 is used",
+                    static_cast<double>(value), static_cast<int>(level));
         return 0;
     }
     return static_cast<int32_t>(value);
@@ -212,7 +212,8 @@ void ChipManager::Update() {
         chip.Update(true);
         if (chip.IsFree() && chip.IsReleased()) {
             const auto index = static_cast<int32_t>(i);
-            if (std::find(freeList.begin(), freeList.end(), index) == freeList.end()) freeList.push_back(index);
+            if (std::find(freeList.begin(), freeList.end(), index) == freeList.end())
+                freeList.push_back(index);
             continue;
         }
         allIdle = allIdle && chip.IsIdle();
@@ -254,7 +255,8 @@ void ChipManager::RenderHintChips() {
 }
 
 void ChipManager::UpdateIdleFlags() {
-    allIdle = std::all_of(pool.begin(), pool.end(), [](const std::unique_ptr<Chip>& chip) { return chip->IsIdle(); });
+    allIdle = std::all_of(pool.begin(), pool.end(),
+                          [](const std::unique_ptr<Chip>& chip) { return chip->IsIdle(); });
 }
 
 Chip* ChipManager::FindIdleChip(int slot, int32_t value, bool equal) const {

@@ -44,7 +44,8 @@ std::vector<Cell*> CellsOf(const LevelCellList& indices, size_t lineIndex) {
     std::vector<Cell*> line;
     for (const uint32_t index : indices) {
         if (index >= all.size()) {
-            LOG_ERROR("Move line %zu names cell %u of %zu; the line is left out", lineIndex, index, all.size());
+            LOG_ERROR("Move line %zu names cell %u of %zu; the line is left out", lineIndex, index,
+                      all.size());
             return {};
         }
         line.push_back(all[index].get());
@@ -105,8 +106,9 @@ void MoveLineManager::Build(const std::vector<LevelCellList>& lines) {
 }
 
 void MoveLineManager::MergeLine(const std::vector<Cell*>& line) {
-    const auto root = std::find_if(roots.begin(), roots.end(),
-                                   [&](const std::unique_ptr<Node>& node) { return node->cell == line.front(); });
+    const auto root = std::find_if(roots.begin(), roots.end(), [&](const std::unique_ptr<Node>& node) {
+        return node->cell == line.front();
+    });
     Node* at = nullptr;
     if (root != roots.end()) {
         at = root->get();
@@ -116,8 +118,9 @@ void MoveLineManager::MergeLine(const std::vector<Cell*>& line) {
     }
     size_t next = 1;
     for (; next < line.size(); ++next) {
-        const auto child = std::find_if(at->children.begin(), at->children.end(),
-                                        [&](const std::unique_ptr<Node>& node) { return node->cell == line[next]; });
+        const auto child =
+            std::find_if(at->children.begin(), at->children.end(),
+                         [&](const std::unique_ptr<Node>& node) { return node->cell == line[next]; });
         if (child == at->children.end()) break;
         at = child->get();
     }
@@ -170,7 +173,8 @@ void MoveLineManager::PushSpawnPoint(Node& root) {
         if (chip == nullptr || chip->PassedSecondMarker()) return;
         const Vector3 at = chip->GetPosition();
         const Vector2 position{at.x, at.y};
-        if (Length(Minus(entry.spawnPoint, entry.rootPosition)) <= Length(Minus(position, entry.rootPosition)))
+        if (Length(Minus(entry.spawnPoint, entry.rootPosition)) <=
+            Length(Minus(position, entry.rootPosition)))
             entry.spawnPoint = {position.x + entry.spacing.x, position.y + entry.spacing.y};
     };
     PostOrder(root, push);

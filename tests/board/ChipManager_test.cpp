@@ -11,9 +11,9 @@
 #include "render/model/ModelInstance.h"
 #include "support/StderrCapture.h"
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <gtest/gtest.h>
-#include <array>
 #include <set>
 #include <vector>
 
@@ -67,11 +67,10 @@ TEST_F(ChipManagerTest, KeyChanceIsCappedAt99AndEndsWhenTheLevelHasMadeItsKeys) 
         int32_t chance;
     };
     const Case cases[] = {
-        {{0, 0, 5, 0}, 99},   // 500
-        {{5, 5, 10, 0}, 83},  // 500 / 6
-        {{1, 1, 5, 100}, 99}, // 600 / 2, capped
-        {{3, 3, 5, -200}, 75},
-        {{0, 5, 5, 0}, 0}, // made them all, though none is left on the board
+        {{0, 0, 5, 0}, 99},                       // 500
+        {{5, 5, 10, 0}, 83},                      // 500 / 6
+        {{1, 1, 5, 100}, 99},                     // 600 / 2, capped
+        {{3, 3, 5, -200}, 75}, {{0, 5, 5, 0}, 0}, // made them all, though none is left on the board
         {{0, 0, 0, 0}, 0},
     };
     for (const Case& c : cases) {
@@ -197,8 +196,9 @@ TEST_F(ChipManagerTest, SetupLevelTakesTheStagesLimitsAndTheKeyBonusOfTheBoughtC
     host.upgradeLists = {{}, {}, {}, {0.0f, 0.0f}};
     Setup(3);
     EXPECT_EQ(Manager().keyCounter.bonus, 0);
-    EXPECT_NE(capture.Text().find("Upgrade list 3 has no value for level 3 of \"crystals\"; the key bonus is 0"),
-              std::string::npos);
+    EXPECT_NE(
+        capture.Text().find("Upgrade list 3 has no value for level 3 of \"crystals\"; the key bonus is 0"),
+        std::string::npos);
 }
 
 TEST_F(ChipManagerTest, TakeChipHandsOutTheLastFreeChipAndGrowsThePoolWhenNoneIsFree) {
@@ -217,8 +217,9 @@ class ReshuffleTest : public ChipManagerTest {
 protected:
     static constexpr uint32_t kCells = 8;
     // kind, key, tough, ice, bomb
-    const std::vector<ChipItemValues> placed{{0, 1, 0, 0, 0}, {1, 0, 1, 0, 0}, {2, 0, 0, 1, 0}, {9, 0, 0, 0, 0},
-                                             {3, 2, 0, 0, 1}, {4, 0, 0, 0, 3}, {9, 0, 0, 0, 0}, {1, 0, 0, 0, 0}};
+    const std::vector<ChipItemValues> placed{{0, 1, 0, 0, 0}, {1, 0, 1, 0, 0}, {2, 0, 0, 1, 0},
+                                             {9, 0, 0, 0, 0}, {3, 2, 0, 0, 1}, {4, 0, 0, 0, 3},
+                                             {9, 0, 0, 0, 0}, {1, 0, 0, 0, 0}};
 
     void SetUp() override {
         ChipManagerTest::SetUp();

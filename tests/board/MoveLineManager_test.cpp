@@ -305,7 +305,8 @@ TEST_F(MoveLineTest, EveryModeOfReshuffleBringsEverySavedEntryBack) {
         SCOPED_TRACE(mode);
         LevelData level = RowLevel(24);
         level.links.clear(); // no runs: the chips stay as they come
-        level.moveLines = {{0, 1, 2, 3, 4, 5}, {6, 7, 8, 9, 10, 11}, {12, 13, 14, 15, 16, 17}, {18, 19, 20, 21, 22, 23}};
+        level.moveLines = {
+            {0, 1, 2, 3, 4, 5}, {6, 7, 8, 9, 10, 11}, {12, 13, 14, 15, 16, 17}, {18, 19, 20, 21, 22, 23}};
         Start(level);
         std::vector<Cell*> filled;
         Lines().Refill(filled);
@@ -329,7 +330,8 @@ TEST_F(MoveLineTest, EveryModeOfReshuffleBringsEverySavedEntryBack) {
 // Then the end of play, and the next level on the same pool.
 TEST_F(MoveLineTest, EverySampleLevelFillsFromEmptyWithoutARun) {
     host.stage = {3, 3, 3, 3};
-    for (const char* name : {"levels\\level_01", "levels\\level_02", "levels\\level_03", "levels\\level_04"}) {
+    for (const char* name :
+         {"levels\\level_01", "levels\\level_02", "levels\\level_03", "levels\\level_04"}) {
         SCOPED_TRACE(name);
         const ResourceHandle<LevelResource> resource(name);
         ASSERT_TRUE(resource && resource->IsLoaded());

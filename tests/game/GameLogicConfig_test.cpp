@@ -348,7 +348,8 @@ TEST_F(SampleConfig, SomeStageLimitsEachKindOfSpecialChipAndTheHostGivesTheKeyBo
     ASSERT_GE(config.upgrades.size(), 4u);
     EXPECT_EQ(GameBoardHost::Instance()->GetUpgradeList(3), config.upgrades[3]);
     EXPECT_TRUE(GameBoardHost::Instance()->GetUpgradeList(-1).empty());
-    EXPECT_TRUE(GameBoardHost::Instance()->GetUpgradeList(static_cast<int32_t>(config.upgrades.size())).empty());
+    EXPECT_TRUE(
+        GameBoardHost::Instance()->GetUpgradeList(static_cast<int32_t>(config.upgrades.size())).empty());
 }
 
 } // namespace
