@@ -11,6 +11,7 @@
 #include "board/support/TestBoard.h"
 #include "core/Random.h"
 #include "resources/ResourceHandle.h"
+#include "support/StderrCapture.h"
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -139,6 +140,23 @@ TEST_F(MoveLineTest, LinesFromTwoCellsMakeTwoTreesThatShareACell) {
     EXPECT_EQ(Lines().roots[1]->children[0]->cell, CellAt(1));
     EXPECT_EQ(Lines().roots[1]->children[0]->children[0]->cell, CellAt(3));
     EXPECT_EQ(Lines().entries.size(), 2u);
+}
+
+TEST_F(MoveLineTest, ALineNamingACellBeyondTheCellsIsLeftOutAndAMissingConnectionIsSkipped) {
+    LevelData level = RowLevel(3);
+    level.moveLines = {{0, 1, 9}, {0, 2}};
+    StderrCapture capture;
+    Start(level);
+    EXPECT_NE(capture.Text().find("Move line 0 names cell 9 of 3; the line is left out"), std::string::npos);
+    EXPECT_NE(capture.Text().find("Move line 1: no connection joins its cells 0 and 1"), std::string::npos);
+    ASSERT_EQ(Lines().linePaths.size(), 2u);
+    EXPECT_TRUE(Lines().linePaths[0]->points.empty());
+    ASSERT_EQ(Lines().roots.size(), 1u);
+    EXPECT_EQ(Lines().roots[0]->children.at(0)->cell, CellAt(2));
+    std::vector<Cell*> filled;
+    Lines().Refill(filled);
+    EXPECT_EQ(filled, Cells({2, 0}));
+    EXPECT_TRUE(Settle());
 }
 
 // The deepest cell first; the new chips start at the root, one spacing
