@@ -4,6 +4,7 @@
 #include "board/ChipLayers.h"
 #include "board/ChipManager.h"
 #include "board/ChipState.h"
+#include "board/Connection.h"
 #include "board/ConnectionManager.h"
 #include "board/support/BoardTest.h"
 #include "board/support/TestBoard.h"
@@ -192,13 +193,23 @@ TEST_F(ChipManagerTest, SetupLevelTakesTheStagesLimitsAndTheKeyBonusOfTheBoughtC
     ASSERT_NE(Manager().GetHintChip(0), nullptr);
     EXPECT_TRUE(Manager().GetHintChip(1)->IsHint());
 
-    StderrCapture capture;
-    host.upgradeLists = {{}, {}, {}, {0.0f, 0.0f}};
-    Setup(3);
-    EXPECT_EQ(Manager().keyCounter.bonus, 0);
-    EXPECT_NE(
-        capture.Text().find("Upgrade list 3 has no value for level 3 of \"crystals\"; the key bonus is 0"),
-        std::string::npos);
+    struct Case {
+        std::vector<float> list;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {{0.0f, 0.0f}, "Upgrade list 3 has no value for level 3 of \"crystals\"; the key bonus is 0"},
+        {{0.0f, 0.0f, 1.0f, 1e9f, 3.0f},
+         "Key bonus 1e+09 of \"crystals\" level 3 is out of range; 0 is used"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.warning);
+        host.upgradeLists = {{}, {}, {}, c.list};
+        StderrCapture capture;
+        Setup(3);
+        EXPECT_EQ(Manager().keyCounter.bonus, 0);
+        EXPECT_NE(capture.Text().find(c.warning), std::string::npos);
+    }
 }
 
 TEST_F(ChipManagerTest, TakeChipHandsOutTheLastFreeChipAndGrowsThePoolWhenNoneIsFree) {
@@ -397,7 +408,13 @@ TEST_F(ChipManagerTest, HintChipsShowTheSwapThereAndBackWithoutCountingAStone) {
     Chip& stone = board.Place(0, Chip::kStoneKind);
     board.Place(1, 3);
     const ChipCounter stones = Manager().stoneCounter;
-    Manager().PlaceHintChips(*ConnectionManager::Instance()->connections.at(0));
+    const Connection& connection = *ConnectionManager::Instance()->connections.at(0);
+    Chip* second = board.CellAt(1).chip;
+    board.CellAt(1).SetChip(nullptr);
+    Manager().PlaceHintChips(connection);
+    EXPECT_FALSE(Manager().GetHintChip(0)->IsShown()) << "no swap to show without both chips";
+    board.CellAt(1).SetChip(second);
+    Manager().PlaceHintChips(connection);
     Chip& ghost0 = *Manager().GetHintChip(0);
     Chip& ghost1 = *Manager().GetHintChip(1);
     EXPECT_EQ(ghost0.GetKind(), Chip::kStoneKind);
