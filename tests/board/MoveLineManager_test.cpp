@@ -13,6 +13,7 @@
 #include "resources/ResourceHandle.h"
 #include "support/StderrCapture.h"
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
@@ -343,14 +344,23 @@ TEST_F(MoveLineTest, EveryModeOfReshuffleBringsEverySavedEntryBack) {
     }
 }
 
-// Every sample level from empty, with chances of every kind, until the
-// board is full and still: no run is left, every chip sits in its own cell.
-// Then the end of play, and the next level on the same pool.
+// Every sample level from empty, with the limits its stage has in the
+// sample configuration, until the board is full and still: no run is left,
+// every chip sits in its own cell. Then the end of play, and the next level
+// on the same pool.
 TEST_F(MoveLineTest, EverySampleLevelFillsFromEmptyWithoutARun) {
-    host.stage = {3, 3, 3, 3};
-    for (const char* name :
-         {"levels\\level_01", "levels\\level_02", "levels\\level_03", "levels\\level_04"}) {
+    struct Case {
+        const char* name;
+        BoardStage stage; // keys_count, ice, tough, stone
+    };
+    const Case cases[] = {{"levels\\level_01", {3, 2, 1, 2}},
+                          {"levels\\level_02", {2, 3, 2, 1}},
+                          {"levels\\level_03", {4, 4, 3, 1}},
+                          {"levels\\level_04", {5, 5, 4, 3}}};
+    std::array<int, 4> made{}; // stones, then by item slot: keys, tough, ice
+    for (const auto& [name, stage] : cases) {
         SCOPED_TRACE(name);
+        host.stage = stage;
         const ResourceHandle<LevelResource> resource(name);
         ASSERT_TRUE(resource && resource->IsLoaded());
         Start(LevelData{resource->cells, resource->connections, resource->moveLines, resource->links,
@@ -363,9 +373,14 @@ TEST_F(MoveLineTest, EverySampleLevelFillsFromEmptyWithoutARun) {
             EXPECT_TRUE(chips.insert(cell->chip).second) << "a chip in two cells";
             ExpectAt(cell->chip->GetPosition(), cell->position);
             EXPECT_EQ(cell->chip->cell, cell.get());
+            made[0] += cell->chip->GetKind() == Chip::kStoneKind ? 1 : 0;
+            for (const int slot : {Chip::kKey, Chip::kTough, Chip::kIce})
+                made[static_cast<size_t>(slot)] += cell->chip->GetItemValue(slot) != 0 ? 1 : 0;
         }
         ChipManager::Instance()->ClearChips();
     }
+    for (size_t slot = 0; slot < 4; ++slot)
+        EXPECT_GT(made[slot], 0) << "no chip of sort " << slot << " was made"; // stone, key, tough, ice
 }
 
 } // namespace
