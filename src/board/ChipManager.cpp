@@ -61,8 +61,9 @@ int32_t KeyBonus() {
     return static_cast<int32_t>(value);
 }
 
+// A chance of 0 or less fails without a draw.
 bool Chance(int32_t percent) {
-    return Random::Chance(static_cast<uint32_t>(percent));
+    return percent > 0 && Random::Chance(static_cast<uint32_t>(percent));
 }
 
 } // namespace
@@ -149,7 +150,7 @@ void ChipManager::ApplyChances(Chip& chip) {
         chip.GetItemValue(Chip::kTough) == 0)
         chip.SetItemValue(Chip::kKind, Chip::kStoneKind);
     if (chip.GetKind() == Chip::kStoneKind) return;
-    if (key > 0 && Chance(key)) chip.SetItemValue(Chip::kKey, 1);
+    if (Chance(key)) chip.SetItemValue(Chip::kKey, 1);
     if (Chance(tough))
         chip.SetItemValue(Chip::kTough, 1);
     else if (Chance(ice))
