@@ -1,5 +1,7 @@
 #include "game/Game.h"
 #include "app/cApplication.h"
+#include "framework/cUserData.h"
+#include "game/profile/GameProfileCreator.h"
 #include "gui/GUIForm.h"
 #include "gui/GUIWindow.h"
 #include "gui/GUIWindowManager.h"
@@ -61,6 +63,8 @@ public:
 theGame::theGame() {
     BuildLayers(); // before any screen
     Init(0);       // the language, its fonts and texts, before any screen reads them
+    // After the text table: new best-score tables name their holders from it.
+    cUserData::Instance()->SetCreator(std::make_unique<GameProfileCreator>(GetUserDataFolder()));
 
     m_form.SetByName(kDemoForm);
     GUIWindow* user = GUIWindowManager::Instance()->GetWindow("user");

@@ -47,4 +47,8 @@ bool MoveFileReplacing(std::string_view from, std::string_view to) {
     return true;
 }
 
+bool FlushFile(std::string_view path) {
+    return SyncPath(NativePath(path), O_RDONLY);
+}
+
 } // namespace platform

@@ -11,4 +11,8 @@ namespace platform {
 // they were, when it fails; the reason is left in GetLastError.
 bool MoveFileReplacing(std::string_view from, std::string_view to);
 
+// Puts the file's written content on the disk (fsync). False when the file
+// cannot be opened or flushed.
+bool FlushFile(std::string_view path);
+
 } // namespace platform

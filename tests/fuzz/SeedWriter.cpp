@@ -7,6 +7,11 @@
 #include "core/Directory.h"
 #include "core/TextUtils.h"
 #include "core/cMemoryStream.h"
+#include "framework/cProfileManager.h"
+#include "framework/cTopScoreManager.h"
+#include "game/profile/GameProfileCreator.h"
+#include "game/profile/Profile.h"
+#include "game/profile/ZorvatineTopScore.h"
 #include "resources/cArchiver.h"
 #include "resources/cResource.h"
 #include "resources/cResourcePack.h"
@@ -115,6 +120,35 @@ void WriteCompiledSeeds(const fs::path& game, const fs::path& seeds) {
     }
 }
 
+// The three user-data files of a game with two players, one of whom played.
+void WriteUserDataSeeds(const fs::path& seeds) {
+    const fs::path folder = fs::path(fuzz::ScratchFolder()) / "seed_user";
+    {
+        GameProfileCreator creator(folder.string());
+        cTopScoreManager scores(&creator);
+        cProfileManager profiles(&creator);
+        profiles.Create(u"Ann");
+        profiles.Create(u"\u0411d");
+        profiles.Select(u"Ann");
+        Profile& profile = *Profile::GetCurrent();
+        profile.chosen_totems = {1, 3};
+        profile.chosen_powerups = {2};
+        profile.won_levels = {0, 1};
+        profile.medals[1] = 2;
+        profile.spare_strings = {"spare"};
+        profile.seen_dialogs["arrival"] = true;
+        profile.played_minigames["minigame_0"] = true;
+        ZorvatineTopScore::GetCurrent()->Add(u"Ann", 1234);
+        ZorvatineTopScore::GetCurrent()->UpdateStageRecord(0, u"Ann", 300, 50.0f);
+        scores.Save();
+        profiles.Save();
+    }
+    const fs::path files = folder / "usersdata";
+    for (const auto& [file, target] : {std::pair{"profiles.pmf", "profile_list"}, std::pair{"topscores.hsf", "best_score"},
+                                       std::pair{"profiles/65110110.prf", "profile"}})
+        fs::copy_file(files / file, seeds / target / "sample", fs::copy_options::overwrite_existing);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -129,12 +163,13 @@ int main(int argc, char** argv) {
     fs::remove_all(seeds);
     for (const char* target :
          {"xml", "settings", "pack", "description", "tga", "jpeg", "shader_file", "shader_description",
-          "model", "particle", "wav", "ogg", "font_data", "font", "text", "form", "scene", "level"})
+          "model", "particle", "wav", "ogg", "font_data", "font", "text", "form", "scene", "level", "profile", "profile_list", "best_score"})
         fs::create_directories(seeds / target);
     const fs::path packFolder = fs::path(fuzz::ScratchFolder()) / "seedpack";
     CopySeeds(game, seeds);
     WriteCompiledSeeds(game, seeds);
     CopySmallFiles(game / "data", packFolder);
     WritePackSeeds(seeds, packFolder);
+    WriteUserDataSeeds(seeds);
     return 0;
 }

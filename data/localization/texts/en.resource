@@ -11,6 +11,7 @@
 			<text id="YES" text="Yes"/>
 			<text id="NO" text="No"/>
 			<text id="OK" text="OK"/>
+			<text id="expert" text="Expert"/>
 		</section>
 		<section name="demo">
 			<text id="DEMO_TITLE" text="Zorvatine Relics"/>

@@ -11,6 +11,7 @@
 			<text id="YES" text="Да"/>
 			<text id="NO" text="Нет"/>
 			<text id="OK" text="ОК"/>
+			<text id="expert" text="Знаток"/>
 		</section>
 		<section name="demo">
 			<text id="DEMO_TITLE" text="Реликвии Зорватины"/>
