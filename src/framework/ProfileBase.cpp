@@ -102,8 +102,7 @@ void ProfileBase::LoadOrCreate() {
 bool ProfileBase::Save() {
     CreateDirectoryRecursive(base_folder + "\\usersdata\\profiles");
     cMemoryStream bytes;
-    bytes.Write(magic.data(), static_cast<uint32_t>(magic.size()));
-    WriteU32(bytes, version);
+    UserFile::WriteHeader(bytes, magic, version);
     WriteBody(bytes);
     const bool saved = UserFile::Write(GetPath(), bytes, kWhat);
     loaded = loaded || saved;
@@ -111,13 +110,8 @@ bool ProfileBase::Save() {
 }
 
 bool ProfileBase::Parse(cStream& stream) {
-    std::string read(magic.size(), '\0');
-    uint32_t readVersion = 0;
     CheckedReader in(stream);
-    if (!in.Fits(1, read.size()) || stream.Read(read.data(), static_cast<uint32_t>(read.size())) != read.size() ||
-        read != magic || !in.U32(readVersion) || readVersion != version)
-        return false;
-    return ReadBody(stream);
+    return UserFile::ReadHeader(in, magic, version) && ReadBody(stream);
 }
 
 bool ProfileBase::Load() {

@@ -1,4 +1,5 @@
 #include "framework/UserFile.h"
+#include "core/CheckedReader.h"
 #include "core/Directory.h"
 #include "core/cFileStream.h"
 #include "core/cLog.h"
@@ -53,6 +54,19 @@ bool ReadOrSetAside(const std::string& path, const char* what, const Parser& par
 }
 
 } // namespace
+
+void WriteHeader(cStream& stream, const std::string& magic, uint32_t version) {
+    stream.Write(magic.data(), static_cast<uint32_t>(magic.size()));
+    WriteU32(stream, version);
+}
+
+bool ReadHeader(CheckedReader& in, const std::string& magic, uint32_t version) {
+    std::string read(magic.size(), '\0');
+    uint32_t readVersion = 0;
+    return in.Fits(1, read.size()) &&
+           in.GetStream().Read(read.data(), static_cast<uint32_t>(read.size())) == read.size() && read == magic &&
+           in.U32(readVersion) && readVersion == version;
+}
 
 void SetStepHook(StepHook hook) {
     s_stepHook = hook;

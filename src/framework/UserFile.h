@@ -1,12 +1,20 @@
 #pragma once
 #include "core/cMemoryStream.h"
+#include <cstdint>
 #include <functional>
 #include <string>
 
 // The files that hold what a player saved: the profile list, the profiles
 // and the best scores. A save never leaves a cut file and a damaged file is
 // never lost: it is set aside, and the backup of the save before is read.
+class CheckedReader;
+
 namespace UserFile {
+
+// Every user file starts with its magic's characters and a u32 version.
+void WriteHeader(cStream& stream, const std::string& magic, uint32_t version);
+// True when the stream starts with exactly this magic and version.
+[[nodiscard]] bool ReadHeader(CheckedReader& in, const std::string& magic, uint32_t version);
 
 // The steps of a save, in their order.
 enum class SaveStep {

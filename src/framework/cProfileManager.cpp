@@ -18,18 +18,10 @@ struct ListFile {
     std::u16string current;
 };
 
-bool ReadHeader(CheckedReader& in, const ProfileCreator& creator) {
-    std::string magic(creator.magic.size(), '\0');
-    uint32_t version = 0;
-    return in.Fits(1, magic.size()) &&
-           in.GetStream().Read(magic.data(), static_cast<uint32_t>(magic.size())) == magic.size() &&
-           magic == creator.magic && in.U32(version) && version == creator.version;
-}
-
 bool ParseList(cStream& stream, const ProfileCreator& creator, ListFile& list) {
     CheckedReader in(stream);
     uint32_t count = 0;
-    if (!ReadHeader(in, creator) || !in.Count(count, 4)) return false;
+    if (!UserFile::ReadHeader(in, creator.magic, creator.version) || !in.Count(count, 4)) return false;
     ListFile read;
     for (uint32_t i = 0; i < count; ++i) {
         std::u16string name;
@@ -39,6 +31,13 @@ bool ParseList(cStream& stream, const ProfileCreator& creator, ListFile& list) {
     if (!in.WideText(read.current)) return false;
     list = std::move(read);
     return true;
+}
+
+// True for a name a profile can have; others are refused with a warning.
+bool AcceptName(const std::u16string& name) {
+    if (ProfileBase::IsValidName(name)) return true;
+    LOG_WARNING("A profile name has 1 to %zu units; one of %zu is refused", ProfileBase::kLongestName, name.size());
+    return false;
 }
 
 } // namespace
@@ -98,8 +97,7 @@ void cProfileManager::RebuildFromFiles() {
 
 bool cProfileManager::Save() {
     cMemoryStream bytes;
-    bytes.Write(creator->magic.data(), static_cast<uint32_t>(creator->magic.size()));
-    WriteU32(bytes, creator->version);
+    UserFile::WriteHeader(bytes, creator->magic, creator->version);
     WriteU32(bytes, static_cast<uint32_t>(profile_list.size()));
     for (const auto& entry : profile_list) WriteWideString(bytes, entry.first);
     WriteWideString(bytes, current != nullptr ? current->name : std::u16string());
@@ -120,11 +118,7 @@ bool cProfileManager::Select(const std::u16string& name) {
 
 ProfileBase* cProfileManager::Create(const std::u16string& name) {
     if (profile_list.count(name) != 0) return nullptr;
-    if (!ProfileBase::IsValidName(name)) {
-        LOG_WARNING("A profile name has 1 to %zu units; one of %zu is refused", ProfileBase::kLongestName,
-                    name.size());
-        return nullptr;
-    }
+    if (!AcceptName(name)) return nullptr;
     Add(name);
     ProfileBase* profile = profile_list[name].get();
     profile->DeleteFile();
@@ -136,11 +130,7 @@ bool cProfileManager::Rename(const std::u16string& oldName, const std::u16string
     const auto from = profile_list.find(oldName);
     if (from == profile_list.end() || oldName == newName) return true;
     if (profile_list.count(newName) != 0) return false;
-    if (!ProfileBase::IsValidName(newName)) {
-        LOG_WARNING("A profile name has 1 to %zu units; one of %zu is refused", ProfileBase::kLongestName,
-                    newName.size());
-        return false;
-    }
+    if (!AcceptName(newName)) return false;
     if (!from->second->Rename(newName)) return false;
     std::unique_ptr<ProfileBase> profile = std::move(from->second);
     profile_list.erase(from);

@@ -25,12 +25,8 @@ std::string cTopScoreManager::GetPath() const {
 
 bool cTopScoreManager::Parse(cStream& stream, std::vector<std::unique_ptr<TopScore>>& read) {
     CheckedReader in(stream);
-    std::string magic(creator->magic.size(), '\0');
-    uint32_t version = 0;
     uint32_t count = 0;
-    if (!in.Fits(1, magic.size()) ||
-        stream.Read(magic.data(), static_cast<uint32_t>(magic.size())) != magic.size() ||
-        magic != creator->magic || !in.U32(version) || version != creator->version || !in.U32(count) ||
+    if (!UserFile::ReadHeader(in, creator->magic, creator->version) || !in.U32(count) ||
         uint64_t{count} * kEntryBytes > stream.GetSize())
         return false;
     for (uint32_t i = 0; i < count; ++i) {
@@ -55,8 +51,7 @@ bool cTopScoreManager::Load() {
 bool cTopScoreManager::Save() {
     if (entries.empty()) entries.push_back(creator->CreateTopScore());
     cMemoryStream bytes;
-    bytes.Write(creator->magic.data(), static_cast<uint32_t>(creator->magic.size()));
-    WriteU32(bytes, creator->version);
+    UserFile::WriteHeader(bytes, creator->magic, creator->version);
     WriteU32(bytes, static_cast<uint32_t>(entries.size()));
     for (const auto& entry : entries) entry->Save(bytes);
     return UserFile::Write(GetPath(), bytes, kWhat);
