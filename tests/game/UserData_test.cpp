@@ -382,6 +382,14 @@ TEST_F(UserFilesTest, ASaveThatFailsHalfwayKeepsTheOldFile) {
     EXPECT_EQ(Read(kAnn), DefaultProfile(500));
 }
 
+TEST_F(UserFilesTest, WithoutAUserFolderTheWorkingFolderHoldsTheFiles) {
+    StderrCapture capture;
+    cUserData::Instance()->SetCreator(std::make_unique<GameProfileCreator>(""));
+    EXPECT_NE(capture.Text().find("No user-data folder is known"), std::string::npos);
+    EXPECT_TRUE(fs::exists(GetWorkingDirectory() + "/usersdata/profiles.pmf"));
+    EXPECT_TRUE(fs::exists(GetWorkingDirectory() + "/usersdata/topscores.hsf"));
+}
+
 // The writer child dies after the given step of its first save.
 UserFile::SaveStep s_killAfter = UserFile::SaveStep::Written;
 void KillAtStep(UserFile::SaveStep step) {
