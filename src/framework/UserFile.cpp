@@ -64,8 +64,8 @@ bool ReadHeader(CheckedReader& in, const std::string& magic, uint32_t version) {
     std::string read(magic.size(), '\0');
     uint32_t readVersion = 0;
     return in.Fits(1, read.size()) &&
-           in.GetStream().Read(read.data(), static_cast<uint32_t>(read.size())) == read.size() && read == magic &&
-           in.U32(readVersion) && readVersion == version;
+           in.GetStream().Read(read.data(), static_cast<uint32_t>(read.size())) == read.size() &&
+           read == magic && in.U32(readVersion) && readVersion == version;
 }
 
 void SetStepHook(StepHook hook) {

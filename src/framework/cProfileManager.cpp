@@ -36,7 +36,8 @@ bool ParseList(cStream& stream, const ProfileCreator& creator, ListFile& list) {
 // True for a name a profile can have; others are refused with a warning.
 bool AcceptName(const std::u16string& name) {
     if (ProfileBase::IsValidName(name)) return true;
-    LOG_WARNING("A profile name has 1 to %zu units; one of %zu is refused", ProfileBase::kLongestName, name.size());
+    LOG_WARNING("A profile name has 1 to %zu units; one of %zu is refused", ProfileBase::kLongestName,
+                name.size());
     return false;
 }
 
@@ -77,8 +78,9 @@ bool cProfileManager::Load() {
         if (ProfileBase::IsValidName(name))
             Add(name);
         else
-            LOG_WARNING("The profile list holds a name of %zu units, which no profile can have; it is skipped",
-                        name.size());
+            LOG_WARNING(
+                "The profile list holds a name of %zu units, which no profile can have; it is skipped",
+                name.size());
     }
     Select(list.current);
     return true;
@@ -99,7 +101,8 @@ bool cProfileManager::Save() {
     cMemoryStream bytes;
     UserFile::WriteHeader(bytes, creator->magic, creator->version);
     WriteU32(bytes, static_cast<uint32_t>(profile_list.size()));
-    for (const auto& entry : profile_list) WriteWideString(bytes, entry.first);
+    for (const auto& entry : profile_list)
+        WriteWideString(bytes, entry.first);
     WriteWideString(bytes, current != nullptr ? current->name : std::u16string());
     const bool listSaved = UserFile::Write(GetPath(), bytes, kWhat);
     const bool profileSaved = current == nullptr || current->Save();

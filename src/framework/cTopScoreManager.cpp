@@ -53,6 +53,7 @@ bool cTopScoreManager::Save() {
     cMemoryStream bytes;
     UserFile::WriteHeader(bytes, creator->magic, creator->version);
     WriteU32(bytes, static_cast<uint32_t>(entries.size()));
-    for (const auto& entry : entries) entry->Save(bytes);
+    for (const auto& entry : entries)
+        entry->Save(bytes);
     return UserFile::Write(GetPath(), bytes, kWhat);
 }

@@ -17,7 +17,9 @@ TEST(ProfileFileName, EveryNameHasItsOwnFileAndTheFileGivesTheNameBack) {
         {"a unit above 255", u"hь", "u0068044c.prf"},
         {"the same digits in decimal", u"Бd", "u04110064.prf"},
         {"a surrogate pair", u"\U0001F600", "ud83dde00.prf"},
-        {"a unit below 32", u"a\tb", "u00610009" "0062.prf"},
+        {"a unit below 32", u"a\tb",
+         "u00610009"
+         "0062.prf"},
         {"the access code", u"20406080", "5048524854485648.prf"},
         {"the highest decimal unit", u"\u00ff ", "25532.prf"},
     };

@@ -144,8 +144,9 @@ void WriteUserDataSeeds(const fs::path& seeds) {
         profiles.Save();
     }
     const fs::path files = folder / "usersdata";
-    for (const auto& [file, target] : {std::pair{"profiles.pmf", "profile_list"}, std::pair{"topscores.hsf", "best_score"},
-                                       std::pair{"profiles/65110110.prf", "profile"}})
+    for (const auto& [file, target] :
+         {std::pair{"profiles.pmf", "profile_list"}, std::pair{"topscores.hsf", "best_score"},
+          std::pair{"profiles/65110110.prf", "profile"}})
         fs::copy_file(files / file, seeds / target / "sample", fs::copy_options::overwrite_existing);
 }
 
@@ -163,7 +164,8 @@ int main(int argc, char** argv) {
     fs::remove_all(seeds);
     for (const char* target :
          {"xml", "settings", "pack", "description", "tga", "jpeg", "shader_file", "shader_description",
-          "model", "particle", "wav", "ogg", "font_data", "font", "text", "form", "scene", "level", "profile", "profile_list", "best_score"})
+          "model", "particle", "wav", "ogg", "font_data", "font", "text", "form", "scene", "level",
+          "profile", "profile_list", "best_score"})
         fs::create_directories(seeds / target);
     const fs::path packFolder = fs::path(fuzz::ScratchFolder()) / "seedpack";
     CopySeeds(game, seeds);

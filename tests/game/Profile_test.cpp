@@ -68,7 +68,8 @@ TEST_F(ProfileTest, ReadingBringsTablesToTheirSizesAndDropsWhatTheShopLacks) {
     body.U32(2).I32(1).I32(2).I32(3).I32(4); // two general upgrades
     body.U32(0);                             // no power-up upgrades
     body.U32(7);                             // seven totem upgrades
-    for (int i = 0; i < 7; ++i) body.I32(i).I32(i);
+    for (int i = 0; i < 7; ++i)
+        body.I32(i).I32(i);
     body.U32(5).I32(4).I32(5).I32(-1).I32(0).I32(1); // totems: 5 and -1 the shop lacks, 1 beyond three
     body.U32(2).I32(2).I32(3);                       // power-ups: 3 the shop lacks
     body.I32(2).I32(3).I32(1);
@@ -89,8 +90,7 @@ TEST_F(ProfileTest, ReadingBringsTablesToTheirSizesAndDropsWhatTheShopLacks) {
     const std::string log = capture.Text();
     EXPECT_EQ(profile.spare_words[1], 2u);
     EXPECT_EQ(profile.money, 300);
-    EXPECT_EQ(profile.general_upgrades,
-              (std::vector<UpgradePair>{{1, 2}, {3, 4}, {0, 0}, {0, 0}, {0, 0}}));
+    EXPECT_EQ(profile.general_upgrades, (std::vector<UpgradePair>{{1, 2}, {3, 4}, {0, 0}, {0, 0}, {0, 0}}));
     EXPECT_EQ(profile.powerup_upgrades.size(), 5u);
     EXPECT_EQ(profile.totem_upgrades.size(), 5u);
     EXPECT_EQ(profile.chosen_totems, (std::vector<int32_t>{4, 0, 1}));
@@ -99,7 +99,8 @@ TEST_F(ProfileTest, ReadingBringsTablesToTheirSizesAndDropsWhatTheShopLacks) {
     EXPECT_TRUE(profile.location_intro_done);
     EXPECT_EQ(profile.medals.at(1000), 3);
     EXPECT_EQ(profile.hint_flags.size(), 28u);
-    EXPECT_TRUE(profile.hint_flags[0] && !profile.hint_flags[1] && profile.hint_flags[2] && !profile.hint_flags[3]);
+    EXPECT_TRUE(profile.hint_flags[0] && !profile.hint_flags[1] && profile.hint_flags[2] &&
+                !profile.hint_flags[3]);
     EXPECT_TRUE(profile.seen_dialogs.at("a"));
     EXPECT_TRUE(profile.played_minigames.at("minigame_0"));
     EXPECT_TRUE(profile.replaying) << "not stored, so not read";
@@ -143,7 +144,8 @@ TEST_F(ProfileTest, UpgradeValuesComeFromTheConfigurationAtTheBoughtLevel) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.powerup) + " at " + std::to_string(c.bought));
-        for (UpgradePair& pair : profile.powerup_upgrades) pair.bought = c.bought;
+        for (UpgradePair& pair : profile.powerup_upgrades)
+            pair.bought = c.bought;
         StderrCapture capture;
         EXPECT_EQ(profile.GetUpgradeValue(c.powerup), c.value);
         EXPECT_EQ(capture.Text().find("no upgrade value") != std::string::npos, c.warned);
@@ -184,7 +186,8 @@ TEST_F(TopScoreTest, ANewTableHoldsTheDefaultsAndBecomesCurrent) {
     ASSERT_EQ(table.best_scores.size(), 10u);
     EXPECT_EQ(table.best_scores.begin()->first, 10);
     EXPECT_EQ(table.best_scores.rbegin()->first, 1000000);
-    for (const auto& entry : table.best_scores) EXPECT_EQ(entry.second, u"Brightfen Studio");
+    for (const auto& entry : table.best_scores)
+        EXPECT_EQ(entry.second, u"Brightfen Studio");
     ASSERT_EQ(table.stage_records.size(), 3u);
     const StageRecord& first = table.stage_records.at(0);
     EXPECT_EQ(first.best_score, 250);
@@ -221,8 +224,10 @@ TEST_F(TopScoreTest, AddKeepsTheTenBestAndTheNewerOfEqualScores) {
     table.Add(u"Bob", 500);
     const auto equal = table.best_scores.equal_range(500);
     std::vector<std::u16string> order;
-    for (auto entry = equal.first; entry != equal.second; ++entry) order.push_back(entry->second);
-    EXPECT_EQ(order, (std::vector<std::u16string>{u"Brightfen Studio", u"Ann", u"Bob"})) << "in insertion order";
+    for (auto entry = equal.first; entry != equal.second; ++entry)
+        order.push_back(entry->second);
+    EXPECT_EQ(order, (std::vector<std::u16string>{u"Brightfen Studio", u"Ann", u"Bob"}))
+        << "in insertion order";
 }
 
 TEST_F(TopScoreTest, StageRecordsTakeOnlyBetterResults) {
@@ -261,7 +266,8 @@ TEST_F(TopScoreTest, TheRecordsTrophyFollowsTheHighestPlaceAmongTheTopThree) {
         SCOPED_TRACE(c.why);
         Profile::GetCurrent()->trophy_levels.assign(Profile::kTrophies, 0);
         ZorvatineTopScore table;
-        for (const auto& [player, points] : c.added) table.Add(player, points);
+        for (const auto& [player, points] : c.added)
+            table.Add(player, points);
         table.CheckRecordsTrophy(u"Ann");
         EXPECT_EQ(Profile::GetCurrent()->trophy_levels[4], c.level);
     }

@@ -36,7 +36,8 @@ public:
         return *this;
     }
     Bytes& U32(uint32_t value) {
-        for (int shift = 0; shift < 32; shift += 8) U8(static_cast<uint8_t>(value >> shift));
+        for (int shift = 0; shift < 32; shift += 8)
+            U8(static_cast<uint8_t>(value >> shift));
         return *this;
     }
     Bytes& I32(int32_t value) { return U32(static_cast<uint32_t>(value)); }
@@ -141,7 +142,8 @@ inline Bytes ListHeader(uint32_t version = 116) {
 inline std::string ListFile(std::initializer_list<std::u16string_view> names, std::u16string_view current) {
     Bytes bytes = ListHeader();
     bytes.U32(static_cast<uint32_t>(names.size()));
-    for (const std::u16string_view name : names) bytes.Wide(name);
+    for (const std::u16string_view name : names)
+        bytes.Wide(name);
     return bytes.Wide(current);
 }
 
@@ -150,20 +152,23 @@ inline std::string DefaultProfile(int32_t money = 0, uint32_t version = 102) {
     Bytes bytes;
     bytes.Raw("ZWPRF").U32(version);
     bytes.U32(0).U32(0).I32(money).I32(0); // spare words, money, score
-    for (int list = 0; list < 3; ++list) {  // general, power-up and totem upgrades
+    for (int list = 0; list < 3; ++list) { // general, power-up and totem upgrades
         bytes.U32(5);
-        for (int pair = 0; pair < 5; ++pair) bytes.I32(0).I32(0);
+        for (int pair = 0; pair < 5; ++pair)
+            bytes.I32(0).I32(0);
     }
-    bytes.U32(0).U32(0);                     // chosen totems, chosen power-ups
-    bytes.I32(0).I32(0).I32(0);              // furthest location, furthest stage, current location
-    bytes.U32(10);                           // trophy levels
-    for (int trophy = 0; trophy < 10; ++trophy) bytes.I32(0);
-    bytes.I32(0).U8(0).I32(0).I32(0);        // spare number, intro done, no-spell levels, spells used
-    bytes.U32(0).I32(0);                     // won levels, coins total
-    bytes.U32(0).U32(0);                     // medals, spare strings
-    bytes.U32(28);                           // hint flags
-    for (int hint = 0; hint < 28; ++hint) bytes.U8(0);
-    bytes.U32(0).U32(0);                     // seen dialogues, played mini-games
+    bytes.U32(0).U32(0);        // chosen totems, chosen power-ups
+    bytes.I32(0).I32(0).I32(0); // furthest location, furthest stage, current location
+    bytes.U32(10);              // trophy levels
+    for (int trophy = 0; trophy < 10; ++trophy)
+        bytes.I32(0);
+    bytes.I32(0).U8(0).I32(0).I32(0); // spare number, intro done, no-spell levels, spells used
+    bytes.U32(0).I32(0);              // won levels, coins total
+    bytes.U32(0).U32(0);              // medals, spare strings
+    bytes.U32(28);                    // hint flags
+    for (int hint = 0; hint < 28; ++hint)
+        bytes.U8(0);
+    bytes.U32(0).U32(0); // seen dialogues, played mini-games
     return bytes;
 }
 

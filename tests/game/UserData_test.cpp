@@ -2,10 +2,10 @@
 // hand-laid files read and written back, damaged and cut files, and saves
 // that fail or are killed halfway.
 #include "UserDataTestSupport.h"
+#include "core/TextUtils.h"
 #include "framework/UserFile.h"
 #include "game/profile/Profile.h"
 #include "game/profile/ZorvatineTopScore.h"
-#include "core/TextUtils.h"
 #include "support/StderrCapture.h"
 #include <csignal>
 #include <sys/resource.h>
@@ -25,7 +25,7 @@ const std::string kBob = "profiles/6611198.prf";
 // The best-score file of a new table over kStages, with the ten default scores.
 std::string DefaultScores() {
     Bytes bytes = ListHeader();
-    bytes.U32(1);                     // one entry
+    bytes.U32(1);                            // one entry
     bytes.U32(0).U32(0).Wide(u"").F32(0.0f); // reserved words, name, value
     bytes.U32(10);
     for (const int32_t points : {10, 100, 500, 1000, 5000, 10000, 50000, 100000, 500000, 1000000})
@@ -48,7 +48,8 @@ std::string OneScore(const std::u16string& player, int32_t points) {
 
 std::vector<std::u16string> Names(const cProfileManager& profiles) {
     std::vector<std::u16string> names;
-    for (const auto& entry : profiles.profile_list) names.push_back(entry.first);
+    for (const auto& entry : profiles.profile_list)
+        names.push_back(entry.first);
     return names;
 }
 
@@ -177,7 +178,8 @@ TEST_F(UserFilesTest, ADamagedBestScoreFileIsSetAsideAndItsBackupRead) {
         {"count beyond the size", ListHeader().U32(2).Get() + good.substr(13)},
         // 97612894 x 44 is 2^32 + 40: 40 in 32-bit arithmetic.
         {"count x 44 past 32 bits", ListHeader().U32(97612894).Get() + good.substr(13)},
-        {"a name length of 2^31", ListHeader().U32(1).U32(0).U32(0).U32(0x80000000u).Raw(std::string(40, 'A'))},
+        {"a name length of 2^31",
+         ListHeader().U32(1).U32(0).U32(0).U32(0x80000000u).Raw(std::string(40, 'A'))},
         {"cut mid-name", good.substr(0, 13 + 18 + 4 + 4 + 4 + 20)},
     };
     for (const Damage& damage : cases) {
@@ -226,7 +228,8 @@ TEST_F(UserFilesTest, ADamagedProfileIsSetAsideAndItsBackupOrTheDefaultsUsed) {
             StartLogged();
             ASSERT_NE(Profile::GetCurrent(), nullptr);
             EXPECT_EQ(Profile::GetCurrent()->money, withBackup ? 77 : 0);
-            EXPECT_EQ(Read(kAnn), DefaultProfile(withBackup ? 77 : 0)) << "the profile is written on selection";
+            EXPECT_EQ(Read(kAnn), DefaultProfile(withBackup ? 77 : 0))
+                << "the profile is written on selection";
             EXPECT_EQ(Read(kAnn + ".damaged"), damage.bytes);
             EXPECT_NE(log.find("Error: The profile file"), std::string::npos) << log;
             Clear();
@@ -249,7 +252,8 @@ TEST_F(UserFilesTest, DeletingTheCurrentProfileSelectsItsNeighbourInNameOrder) {
     for (const auto& c : cases) {
         SCOPED_TRACE(ToUtf8(c.current) + " current, " + ToUtf8(c.deleted) + " deleted");
         cProfileManager& profiles = *Start().profiles;
-        for (const std::u16string& name : c.profiles) ASSERT_NE(profiles.Create(name), nullptr);
+        for (const std::u16string& name : c.profiles)
+            ASSERT_NE(profiles.Create(name), nullptr);
         ASSERT_TRUE(profiles.Select(c.current));
         const std::string deletedFile = "profiles/" + ProfileBase::FileNameOf(c.deleted);
         EXPECT_TRUE(profiles.Delete(c.deleted));
@@ -399,7 +403,8 @@ void KillAtStep(UserFile::SaveStep step) {
 TEST_F(UserFilesTest, AWriterKilledAfterAnyStepLeavesFilesThatReadBack) {
     using UserFile::SaveStep;
     for (const bool withOldFile : {true, false}) {
-        for (const SaveStep step : {SaveStep::Written, SaveStep::Flushed, SaveStep::BackedUp, SaveStep::Replaced}) {
+        for (const SaveStep step :
+             {SaveStep::Written, SaveStep::Flushed, SaveStep::BackedUp, SaveStep::Replaced}) {
             SCOPED_TRACE(std::string(withOldFile ? "over an old file" : "a first save") + ", step " +
                          std::to_string(static_cast<int>(step)));
             const std::string oldList = ListFile({u"Ann"}, u"Ann");
@@ -413,7 +418,6 @@ TEST_F(UserFilesTest, AWriterKilledAfterAnyStepLeavesFilesThatReadBack) {
             ASSERT_GE(child, 0);
             if (child == 0) {
                 // Ann's new money goes to her file first, through a save of the current profile.
-                std::signal(SIGKILL, SIG_DFL);
                 cUserData& data = *cUserData::Instance();
                 data.SetCreator(std::make_unique<GameProfileCreator>(User()));
                 if (!withOldFile) data.profiles->Create(u"Ann");

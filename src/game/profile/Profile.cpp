@@ -95,7 +95,8 @@ uint32_t CountOf(size_t size) {
 
 void WriteInts(cStream& out, const std::vector<int32_t>& values) {
     WriteU32(out, CountOf(values.size()));
-    for (const int32_t value : values) WriteI32(out, value);
+    for (const int32_t value : values)
+        WriteI32(out, value);
 }
 
 void WritePairs(cStream& out, const std::vector<UpgradePair>& pairs) {
@@ -116,12 +117,14 @@ void WriteIntMap(cStream& out, const std::map<int32_t, int32_t>& map) {
 
 void WriteStrings(cStream& out, const std::vector<std::string>& texts) {
     WriteU32(out, CountOf(texts.size()));
-    for (const std::string& text : texts) WriteString(out, text);
+    for (const std::string& text : texts)
+        WriteString(out, text);
 }
 
 void WriteFlags(cStream& out, const std::vector<bool>& flags) {
     WriteU32(out, CountOf(flags.size()));
-    for (const bool flag : flags) WriteU8(out, flag ? 1 : 0);
+    for (const bool flag : flags)
+        WriteU8(out, flag ? 1 : 0);
 }
 
 void WriteFlagMap(cStream& out, const std::map<std::string, bool>& map) {
@@ -135,12 +138,13 @@ void WriteFlagMap(cStream& out, const std::map<std::string, bool>& map) {
 bool ReadProgress(CheckedReader& in, ProfileProgress& p) {
     return in.U32(p.spare_words[0]) && in.U32(p.spare_words[1]) && in.I32(p.money) && in.I32(p.score) &&
            ReadPairs(in, p.general_upgrades) && ReadPairs(in, p.powerup_upgrades) &&
-           ReadPairs(in, p.totem_upgrades) && ReadInts(in, p.chosen_totems) && ReadInts(in, p.chosen_powerups) &&
-           in.I32(p.furthest_location) && in.I32(p.furthest_stage) && in.I32(p.current_location) &&
-           ReadInts(in, p.trophy_levels) && in.I32(p.spare_number) && ReadFlag(in, p.location_intro_done) &&
-           in.I32(p.no_spell_levels) && in.I32(p.spells_used) && ReadInts(in, p.won_levels) &&
-           in.I32(p.coins_total) && ReadIntMap(in, p.medals) && ReadStrings(in, p.spare_strings) &&
-           ReadFlags(in, p.hint_flags) && ReadFlagMap(in, p.seen_dialogs) && ReadFlagMap(in, p.played_minigames);
+           ReadPairs(in, p.totem_upgrades) && ReadInts(in, p.chosen_totems) &&
+           ReadInts(in, p.chosen_powerups) && in.I32(p.furthest_location) && in.I32(p.furthest_stage) &&
+           in.I32(p.current_location) && ReadInts(in, p.trophy_levels) && in.I32(p.spare_number) &&
+           ReadFlag(in, p.location_intro_done) && in.I32(p.no_spell_levels) && in.I32(p.spells_used) &&
+           ReadInts(in, p.won_levels) && in.I32(p.coins_total) && ReadIntMap(in, p.medals) &&
+           ReadStrings(in, p.spare_strings) && ReadFlags(in, p.hint_flags) &&
+           ReadFlagMap(in, p.seen_dialogs) && ReadFlagMap(in, p.played_minigames);
 }
 
 // The panel and the shop index fixed tables with the chosen slots.
@@ -149,8 +153,9 @@ void KeepChosen(std::vector<int32_t>& chosen, int32_t kinds, const char* what, c
     std::erase_if(chosen, [kinds](int32_t kind) { return kind < 0 || kind >= kinds; });
     if (chosen.size() > Profile::kChosenSlots) chosen.resize(Profile::kChosenSlots);
     if (chosen.size() != before)
-        LOG_WARNING("The profile \"%s\" chose %zu %s, %zu of which the shop has room for; the others are dropped",
-                    ToUtf8(name).c_str(), before, what, chosen.size());
+        LOG_WARNING(
+            "The profile \"%s\" chose %zu %s, %zu of which the shop has room for; the others are dropped",
+            ToUtf8(name).c_str(), before, what, chosen.size());
 }
 
 } // namespace
@@ -256,8 +261,10 @@ float Profile::GetUpgradeValue(const int32_t& powerup) const {
     const auto index = static_cast<size_t>(powerup);
     if (powerup >= 0 && index < lists.size() && index < powerup_upgrades.size()) {
         const int32_t level = powerup_upgrades[index].bought;
-        if (level >= 0 && static_cast<size_t>(level) < lists[index].size()) return lists[index][static_cast<size_t>(level)];
+        if (level >= 0 && static_cast<size_t>(level) < lists[index].size())
+            return lists[index][static_cast<size_t>(level)];
     }
-    LOG_WARNING("The configuration has no upgrade value for power-up %d at its bought level; 0 is used", powerup);
+    LOG_WARNING("The configuration has no upgrade value for power-up %d at its bought level; 0 is used",
+                powerup);
     return 0.0f;
 }

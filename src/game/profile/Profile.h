@@ -24,12 +24,12 @@ struct ProfileProgress {
     int32_t no_spell_levels = 0;
     int32_t spells_used = 0; // in the current level
     int32_t coins_total = 0;
-    std::vector<int32_t> won_levels;      // level ids, location * 1000 + stage, each once
-    std::map<int32_t, int32_t> medals;    // medal 0..3 by level id
-    int32_t spare_number = 0;             // kept as read
-    bool location_intro_done = false;     // of the furthest location
-    bool replaying = false;               // not stored: set by the game flow
-    std::vector<int32_t> trophy_levels;   // 0..3, by trophy index
+    std::vector<int32_t> won_levels;    // level ids, location * 1000 + stage, each once
+    std::map<int32_t, int32_t> medals;  // medal 0..3 by level id
+    int32_t spare_number = 0;           // kept as read
+    bool location_intro_done = false;   // of the furthest location
+    bool replaying = false;             // not stored: set by the game flow
+    std::vector<int32_t> trophy_levels; // 0..3, by trophy index
     int32_t money = 0;
     int32_t score = 0;
     std::vector<UpgradePair> general_upgrades; // the shop's first five goods

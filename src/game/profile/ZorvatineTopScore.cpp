@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char16_t* kDefaultHolder = u"Brightfen Studio";
 constexpr std::array<int32_t, 10> kDefaultScores = {1000000, 500000, 100000, 50000, 10000,
-                                                     5000,    1000,   500,    100,   10};
+                                                    5000,    1000,   500,    100,   10};
 constexpr int32_t kStageDefaultScore = 100;
 constexpr float kStageDefaultTime = 100.0f;
 
@@ -70,12 +70,15 @@ ZorvatineTopScore::ZorvatineTopScore() {
         for (const cXmlNode* element = stages->GetDocument().GetRoot().GetFirstChild(); element != nullptr;
              element = element->GetNext(), ++location) {
             int32_t stage = 0;
-            for (const cXmlNode* node = element->GetFirstChild(); node != nullptr; node = node->GetNext(), ++stage)
-                UpdateStageRecord(location * 1000 + stage, expert, GetXmlInt(node, "bestscore", kStageDefaultScore),
+            for (const cXmlNode* node = element->GetFirstChild(); node != nullptr;
+                 node = node->GetNext(), ++stage)
+                UpdateStageRecord(location * 1000 + stage, expert,
+                                  GetXmlInt(node, "bestscore", kStageDefaultScore),
                                   GetXmlFloat(node, "besttime", kStageDefaultTime));
         }
     }
-    for (const int32_t points : kDefaultScores) Add(kDefaultHolder, points);
+    for (const int32_t points : kDefaultScores)
+        Add(kDefaultHolder, points);
     Tables().push_back(this);
 }
 
@@ -118,7 +121,8 @@ bool ZorvatineTopScore::Load(cStream& stream) {
 
 void ZorvatineTopScore::Add(const std::u16string& player, int32_t points) {
     best_scores.emplace(points, player);
-    while (best_scores.size() > kBestScores) best_scores.erase(best_scores.begin());
+    while (best_scores.size() > kBestScores)
+        best_scores.erase(best_scores.begin());
 }
 
 void ZorvatineTopScore::UpdateStageRecord(int32_t levelId, const std::u16string& player, int32_t points,
