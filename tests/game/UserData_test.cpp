@@ -120,6 +120,26 @@ TEST_F(UserFilesTest, HandLaidFilesAreReadAndWrittenBackByteForByte) {
     EXPECT_EQ(Read(std::string(kScores) + ".bak"), scores) << "the save before is the backup";
 }
 
+TEST_F(UserFilesTest, TheDefaultFilesAreReadAndWrittenBackByteForByte) {
+    const std::string list = ListFile({u"Ann"}, u"Ann");
+    Plant(kList, list);
+    Plant(kAnn, DefaultProfile());
+    Plant(kScores, DefaultScores());
+    cUserData& data = Start();
+    EXPECT_EQ(CurrentName(*data.profiles), u"Ann");
+    EXPECT_EQ(ZorvatineTopScore::GetCurrent()->stage_records.at(0).best_time, 60.5f);
+    ASSERT_TRUE(data.SaveAll());
+    EXPECT_EQ(Read(kList), list);
+    EXPECT_EQ(Read(kAnn), DefaultProfile());
+    EXPECT_EQ(Read(kScores), DefaultScores());
+
+    // However the entries were emptied, the file keeps one.
+    data.top_scores->entries.clear();
+    ASSERT_TRUE(data.SaveAll());
+    EXPECT_EQ(data.top_scores->entries.size(), 1u);
+    EXPECT_EQ(Read(kScores), DefaultScores());
+}
+
 TEST_F(UserFilesTest, ADamagedListIsSetAsideAndItsBackupRead) {
     const std::string good = ListFile({u"Ann", u"Bob"}, u"Bob");
     const Damage cases[] = {
@@ -180,7 +200,7 @@ TEST_F(UserFilesTest, ADamagedBestScoreFileIsSetAsideAndItsBackupRead) {
         {"count x 44 past 32 bits", ListHeader().U32(97612894).Get() + good.substr(13)},
         {"a name length of 2^31",
          ListHeader().U32(1).U32(0).U32(0).U32(0x80000000u).Raw(std::string(40, 'A'))},
-        {"cut mid-name", good.substr(0, 13 + 18 + 4 + 4 + 4 + 20)},
+        {"cut mid-entry, in a name", good.substr(0, 13 + 18 + 4 + 4 + 4 + 20)},
     };
     for (const Damage& damage : cases) {
         SCOPED_TRACE(damage.why);
