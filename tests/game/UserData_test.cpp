@@ -420,44 +420,60 @@ void KillAtStep(UserFile::SaveStep step) {
     if (step == s_killAfter) raise(SIGKILL);
 }
 
+bool HasScoreOf(const ZorvatineTopScore& table, const std::u16string& player) {
+    for (const auto& entry : table.best_scores)
+        if (entry.second == player) return true;
+    return false;
+}
+
 TEST_F(UserFilesTest, AWriterKilledAfterAnyStepLeavesFilesThatReadBack) {
     using UserFile::SaveStep;
-    for (const bool withOldFile : {true, false}) {
+    enum class Kind { Profile, List, Scores };
+    for (const Kind kind : {Kind::Profile, Kind::List, Kind::Scores}) {
         for (const SaveStep step :
              {SaveStep::Written, SaveStep::Flushed, SaveStep::BackedUp, SaveStep::Replaced}) {
-            SCOPED_TRACE(std::string(withOldFile ? "over an old file" : "a first save") + ", step " +
+            SCOPED_TRACE("file " + std::to_string(static_cast<int>(kind)) + ", killed after step " +
                          std::to_string(static_cast<int>(step)));
-            const std::string oldList = ListFile({u"Ann"}, u"Ann");
-            if (withOldFile) {
-                Plant(kList, oldList);
-                Plant(kAnn, DefaultProfile(10));
-                Plant(kAnn + ".bak", DefaultProfile(9));
-            }
-            const std::string newAnn = DefaultProfile(20);
+            Plant(kList, ListFile({u"Ann"}, u"Ann"));
+            Plant(kAnn, DefaultProfile(10));
+            Plant(kScores, OneScore(u"Ann", 555));
             const pid_t child = fork();
             ASSERT_GE(child, 0);
             if (child == 0) {
-                // Ann's new money goes to her file first, through a save of the current profile.
                 cUserData& data = *cUserData::Instance();
                 data.SetCreator(std::make_unique<GameProfileCreator>(User()));
-                if (!withOldFile) data.profiles->Create(u"Ann");
-                data.profiles->Select(u"Ann");
-                Profile::GetCurrent()->money = 20;
                 s_killAfter = step;
                 UserFile::SetStepHook(&KillAtStep);
-                static_cast<ProfileBase*>(Profile::GetCurrent())->Save();
+                switch (kind) {
+                case Kind::Profile:
+                    Profile::GetCurrent()->money = 20;
+                    Profile::GetCurrent()->Store();
+                    break;
+                case Kind::List:
+                    data.profiles->Create(u"Bob");
+                    break;
+                case Kind::Scores:
+                    ZorvatineTopScore::GetCurrent()->Add(u"Cid", 999);
+                    data.top_scores->Save();
+                    break;
+                }
                 _exit(3);
             }
             int status = 0;
             ASSERT_EQ(waitpid(child, &status, 0), child);
             ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
 
-            cProfileManager& profiles = *StartLogged().profiles;
+            // The new content once it has taken the name, else the old; nothing lost.
+            const bool replaced = step == SaveStep::Replaced;
+            cUserData& data = StartLogged();
             EXPECT_EQ(log.find("Error"), std::string::npos) << log;
-            ASSERT_EQ(Names(profiles), (std::vector<std::u16string>{u"Ann"})) << "no profile is lost";
-            const int32_t money = Profile::GetCurrent()->money;
-            EXPECT_TRUE(money == 20 || money == (withOldFile ? 10 : 0)) << money;
-            EXPECT_EQ(money == 20, step == SaveStep::Replaced) << "the new content once it took the name";
+            EXPECT_EQ(Names(*data.profiles), kind == Kind::List && replaced
+                                                 ? (std::vector<std::u16string>{u"Ann", u"Bob"})
+                                                 : (std::vector<std::u16string>{u"Ann"}));
+            EXPECT_EQ(Profile::GetCurrent()->money, kind == Kind::Profile && replaced ? 20 : 10);
+            const ZorvatineTopScore& table = *ZorvatineTopScore::GetCurrent();
+            EXPECT_TRUE(HasScoreOf(table, u"Ann"));
+            EXPECT_EQ(HasScoreOf(table, u"Cid"), kind == Kind::Scores && replaced);
             Clear();
         }
     }
