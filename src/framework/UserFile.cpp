@@ -35,9 +35,19 @@ bool ReadWhole(const std::string& path, const Parser& parse) {
     return parse(bytes);
 }
 
+// "<file>.damaged", or with ".1", ".2" ... after it when that is taken:
+// an older damaged file is not replaced.
+std::string FreeAsideName(const std::string& path) {
+    std::string aside = path + ".damaged";
+    std::error_code error;
+    for (int n = 1; std::filesystem::exists(platform::NativePath(aside), error); ++n)
+        aside = path + ".damaged." + std::to_string(n);
+    return aside;
+}
+
 // A damaged file keeps what the player saved, out of the way of the next save.
 void SetAside(const std::string& path, const char* what) {
-    const std::string aside = path + ".damaged";
+    const std::string aside = FreeAsideName(path);
     if (platform::MoveFileReplacing(path, aside))
         LOG_ERROR("The %s file \"%s\" is damaged; it is kept as \"%s\"", what, path.c_str(), aside.c_str());
     else

@@ -1,7 +1,6 @@
 #include "framework/cProfileManager.h"
 #include "core/CheckedReader.h"
 #include "core/Directory.h"
-#include "core/TextUtils.h"
 #include "core/cLog.h"
 #include "core/cMemoryStream.h"
 #include "framework/ProfileCreator.h"

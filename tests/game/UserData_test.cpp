@@ -170,6 +170,18 @@ TEST_F(UserFilesTest, ADamagedListIsSetAsideAndItsBackupRead) {
     }
 }
 
+TEST_F(UserFilesTest, ADamagedFileDoesNotReplaceOneSetAsideBefore) {
+    for (const char* bytes : {"first", "second", "third"}) {
+        Plant(kScores, bytes);
+        StartLogged();
+        Stop();
+    }
+    EXPECT_EQ(Read(std::string(kScores) + ".damaged"), "first");
+    EXPECT_EQ(Read(std::string(kScores) + ".damaged.1"), "second");
+    EXPECT_EQ(Read(std::string(kScores) + ".damaged.2"), "third");
+    EXPECT_NE(log.find(".damaged.2"), std::string::npos) << log;
+}
+
 TEST_F(UserFilesTest, AListWithoutABackupIsRebuiltFromTheProfileFiles) {
     Plant(kList, ListFile({u"Ann"}, u"Ann").substr(0, 20));
     Plant(kAnn, DefaultProfile(11));
