@@ -4,14 +4,13 @@
 #include "core/cConfig.h"
 #include "core/cXmlDocument.h"
 #include "platform/System.h"
+#include "support/FileSizeLimit.h"
 #include "support/HeadlessTest.h"
 #include "support/StderrCapture.h"
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <sys/resource.h>
 
 namespace {
 
@@ -237,15 +236,12 @@ TEST_F(ConfigTest, AFailedSaveLeavesTheOldFileIntact) {
     std::filesystem::remove(File() + ".tmp");
 
     // The disk fills up after 40 bytes, in the middle of the document.
-    struct rlimit saved {};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    struct rlimit small = saved;
-    small.rlim_cur = 40;
-    void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool saved40 = config.Save();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    bool saved40 = true;
+    {
+        const FileSizeLimit limit(40);
+        ASSERT_TRUE(limit.IsSet());
+        saved40 = config.Save();
+    }
     EXPECT_FALSE(saved40);
     EXPECT_EQ(ReadFile(), old);
     EXPECT_FALSE(std::filesystem::exists(File() + ".tmp")) << "the cut temporary file is removed";

@@ -6,9 +6,9 @@
 #include "framework/UserFile.h"
 #include "game/profile/Profile.h"
 #include "game/profile/ZorvatineTopScore.h"
+#include "support/FileSizeLimit.h"
 #include "support/StderrCapture.h"
 #include <csignal>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -399,15 +399,12 @@ TEST_F(UserFilesTest, ASaveThatFailsHalfwayKeepsTheOldFile) {
 
     // The disk fills up after 20 bytes, in the middle of each file. (The log
     // cannot be captured meanwhile: the capture is a file too.)
-    struct rlimit saved {};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    struct rlimit small = saved;
-    small.rlim_cur = 20;
-    void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool savedAll = data.SaveAll();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    bool savedAll = true;
+    {
+        const FileSizeLimit limit(20);
+        ASSERT_TRUE(limit.IsSet());
+        savedAll = data.SaveAll();
+    }
     EXPECT_FALSE(savedAll);
     EXPECT_EQ(Read(kList), list);
     EXPECT_EQ(Read(kAnn), ann);
