@@ -28,7 +28,9 @@ std::vector<ZorvatineTopScore*>& Tables() {
     return tables;
 }
 
+// Empty without a GUI or text table, as for an id the table lacks.
 std::u16string ExpertName() {
+    if (!GUISystem::Exists()) return {};
     const GUITextTable* texts = GUISystem::Instance()->GetTextTable();
     return texts != nullptr ? texts->GetText("expert") : std::u16string();
 }
