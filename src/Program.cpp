@@ -95,7 +95,7 @@ void StartEngine() {
     GUISystem::Instance();
 
     GUIWindowFactory::Instance()->Register("button_shop", &CreateWindowOf<ShopButton>);
-    GUIWindowFactory::Instance()->Register("icon", &CreateWindowOf<IconObject>);
+    GUIWindowFactory::Instance()->Register("icon", &CreateIconObject);
     cResourceManager::Instance()->RegisterType("blf", &CreateLevel);
     cResourceManager::Instance()->RegisterExtension("blf", "blf");
 

@@ -43,5 +43,26 @@
 			<text id="DIALOG_RUINS_1" text="I am looking for the old expedition."/>
 			<text id="DIALOG_RUINS_2" text="Its relics lie in the ruins ahead. Tread softly."/>
 		</section>
+		<section name="options">
+			<text id="OPTIONS_TITLE" text="Options"/>
+			<text id="OPTIONS_SOUND" text="Sounds"/>
+			<text id="OPTIONS_MUSIC" text="Music"/>
+			<text id="OPTIONS_RELAX" text="Relaxed play"/>
+			<text id="OPTIONS_FULL_SCREEN" text="Full screen"/>
+			<text id="OPTIONS_DEFAULTS" text="Defaults"/>
+			<text id="OPTIONS_CANCEL" text="Cancel"/>
+		</section>
+		<section name="help">
+			<text id="HELP_TITLE" text="How to play"/>
+			<text id="HELP_PAGE_1_0" text="Swap two neighbouring relics"/>
+			<text id="HELP_PAGE_1_1" text="so that three of one kind stand in a row."/>
+			<text id="HELP_PAGE_1_2" text="Stones do not move and do not match."/>
+			<text id="HELP_PAGE_2_0" text="Match the keys to send them to the crystal."/>
+			<text id="HELP_PAGE_2_1" text="Collect every key before the time runs out."/>
+			<text id="HELP_PAGE_2_2" text="Coins buy upgrades in the shop."/>
+			<text id="HELP_PAGE_3_0" text="Each match fills the mana flask."/>
+			<text id="HELP_PAGE_3_1" text="A full flask wakes the totems:"/>
+			<text id="HELP_PAGE_3_2" text="click one to cast its spell."/>
+		</section>
 	</resource>
 </resources>

@@ -43,5 +43,26 @@
 			<text id="DIALOG_RUINS_1" text="Я ищу старую экспедицию."/>
 			<text id="DIALOG_RUINS_2" text="Её реликвии лежат в руинах впереди. Ступай тихо."/>
 		</section>
+		<section name="options">
+			<text id="OPTIONS_TITLE" text="Настройки"/>
+			<text id="OPTIONS_SOUND" text="Звуки"/>
+			<text id="OPTIONS_MUSIC" text="Музыка"/>
+			<text id="OPTIONS_RELAX" text="Спокойная игра"/>
+			<text id="OPTIONS_FULL_SCREEN" text="Во весь экран"/>
+			<text id="OPTIONS_DEFAULTS" text="Сбросить"/>
+			<text id="OPTIONS_CANCEL" text="Отмена"/>
+		</section>
+		<section name="help">
+			<text id="HELP_TITLE" text="Как играть"/>
+			<text id="HELP_PAGE_1_0" text="Меняй местами две соседние реликвии,"/>
+			<text id="HELP_PAGE_1_1" text="чтобы три одинаковых встали в ряд."/>
+			<text id="HELP_PAGE_1_2" text="Камни не двигаются и не собираются."/>
+			<text id="HELP_PAGE_2_0" text="Собирай ключи: они летят к кристаллу."/>
+			<text id="HELP_PAGE_2_1" text="Собери все ключи, пока не вышло время."/>
+			<text id="HELP_PAGE_2_2" text="За монеты в лавке покупают улучшения."/>
+			<text id="HELP_PAGE_3_0" text="Каждый ряд наполняет флакон маны."/>
+			<text id="HELP_PAGE_3_1" text="Полный флакон будит тотемы:"/>
+			<text id="HELP_PAGE_3_2" text="нажми на тотем, чтобы вызвать чары."/>
+		</section>
 	</resource>
 </resources>
