@@ -75,7 +75,8 @@ bool FlyBonus::Update(float dt) {
             m_state = kFadingOut;
         } else if (GUIStatic* text = GetText(); text != nullptr) {
             const Matrix4& world = text->GetWorldMatrix();
-            text->SetWorldMatrix(Matrix4::Translation(world.m[12], world.m[13] + kRiseSpeed * dt, world.m[14]));
+            text->SetWorldMatrix(
+                Matrix4::Translation(world.m[12], world.m[13] + kRiseSpeed * dt, world.m[14]));
         }
         break;
     case kFadingOut:

@@ -27,12 +27,14 @@ void IconObject::SetIconHeight(const int32_t& rows) {
 }
 
 void IconObject::SetIcon(const int32_t& icon) {
-    if (ModelInstance* model = GetVisual().GetModel(); model != nullptr) model->frame = static_cast<float>(icon);
+    if (ModelInstance* model = GetVisual().GetModel(); model != nullptr)
+        model->frame = static_cast<float>(icon);
 }
 
 void IconObject::ApplyGridSize() {
     if (ModelInstance* model = GetVisual().GetModel(); model != nullptr)
-        model->GetShaderBinding().SetNetSize(static_cast<uint32_t>(m_iconWidth), static_cast<uint32_t>(m_iconHeight));
+        model->GetShaderBinding().SetNetSize(static_cast<uint32_t>(m_iconWidth),
+                                             static_cast<uint32_t>(m_iconHeight));
 }
 
 GUIWindow* CreateIconObject(const std::string& name, GUIWindow* parent) {

@@ -5,11 +5,13 @@
 #include "core/cConfig.h"
 #include "framework/GameOptions.h"
 #include "framework/GameState.h"
+#include "gui/GUIStatic.h"
 #include "render/VideoSettings.h"
 #include "render/device/DeviceListener.h"
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -49,6 +51,30 @@ protected:
         cSoundSystem::Instance()->SetMusicVolume(music);
     }
 };
+
+TEST_F(GameOptionsTest, TheSampleLayoutHasEveryControlAndItsTextsInBothLanguages) {
+    for (const char* language : {"en", "ru"}) {
+        SCOPED_TRACE(language);
+        StartSample(language);
+        GameOptions& options = Make();
+        const struct {
+            const char* name;
+            const char* type;
+        } controls[] = {{"sound_volume", "slider"},  {"music_volume", "slider"}, {"relax_mode", "checkbox"},
+                        {"full_screen", "checkbox"}, {"ok_btn", "button"},       {"defaults_btn", "button"},
+                        {"cancel_btn", "button"}};
+        for (const auto& control : controls)
+            EXPECT_STREQ(Child(options, control.name).GetTypeName(), control.type) << control.name;
+        std::vector<GUIWindow*> windows(options.GetChildren().begin(), options.GetChildren().end());
+        for (size_t i = 0; i < windows.size(); ++i) {
+            const auto* text = dynamic_cast<GUIStatic*>(windows[i]);
+            if (text != nullptr && !text->GetTextId().empty()) {
+                EXPECT_FALSE(text->GetText().empty()) << text->GetTextId();
+            }
+            windows.insert(windows.end(), windows[i]->GetChildren().begin(), windows[i]->GetChildren().end());
+        }
+    }
+}
 
 TEST_F(GameOptionsTest, EveryWholePercentSurvivesShowAndCancel) {
     StartSample();

@@ -69,7 +69,8 @@ protected:
     }
     // The mouse at a GUI point, the left button down or up, for one frame.
     static void MouseFrame(const Vector3& point, bool down) {
-        platform::headless::SetCursorPos(static_cast<int32_t>(point.x), static_cast<int32_t>(767.0f - point.y));
+        platform::headless::SetCursorPos(static_cast<int32_t>(point.x),
+                                         static_cast<int32_t>(767.0f - point.y));
         platform::headless::SetMouseButton(0, down);
         Frame();
     }

@@ -29,9 +29,7 @@ protected:
         delete parent;
         ScreenTest::TearDown();
     }
-    static std::string Text(const FlyBonus& bonus) {
-        return bonus.GetText()->GetProperty("text");
-    }
+    static std::string Text(const FlyBonus& bonus) { return bonus.GetText()->GetProperty("text"); }
     static float Alpha(const FlyBonus& bonus) { return bonus.GetText()->GetColor().a; }
     static float Y(const FlyBonus& bonus) { return bonus.GetText()->GetWorldMatrix().m[13]; }
 

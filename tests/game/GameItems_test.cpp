@@ -148,7 +148,8 @@ TEST_F(GameItemsTest, ClearingDuringTheFlightsRemovesEveryItemUnreported) {
 TEST_F(GameItemsTest, AnArrivalHandlerMayClearOrAddItems) {
     onArrived = [this](const FlyingItem& item) {
         if (item.kind == FlyingItem::kKey) items->Clear();
-        if (item.kind == FlyingItem::kCoin) items->Add(FlyingItem::kNothing, Line(0.0f, 10.0f), nullptr, 1.0f);
+        if (item.kind == FlyingItem::kCoin)
+            items->Add(FlyingItem::kNothing, Line(0.0f, 10.0f), nullptr, 1.0f);
     };
     items->Add(FlyingItem::kCoin, Line(0.0f, 10.0f), Coin(), 1000.0f);
     items->Add(FlyingItem::kNothing, Line(0.0f, 10.0f), nullptr, 1000.0f);

@@ -26,9 +26,9 @@ std::string Page(int number, int windows) {
 class HelpWindowTest : public ScreenTest {
 protected:
     // A help layout of that form body, with the three buttons after it.
-    HelpWindow& MakeWith(const std::string& pages, const std::string& buttons =
-                                                       "<button name=\"arrow_left\"/><button name=\"ok\"/>"
-                                                       "<button name=\"arrow_right\"/>") {
+    HelpWindow& MakeWith(const std::string& pages,
+                         const std::string& buttons = "<button name=\"arrow_left\"/><button name=\"ok\"/>"
+                                                      "<button name=\"arrow_right\"/>") {
         StartWith({{"gui/windows/help_window.resource",
                     Form("gui\\windows\\help_window",
                          "<form><window name=\"title\"/>" + pages + buttons + "</form>")}});
@@ -94,8 +94,8 @@ TEST_F(HelpWindowTest, OnePageDisablesBothArrowsAndNoPageLeavesThemAsTheLayoutMa
 }
 
 TEST_F(HelpWindowTest, AGapInThePageNumbersEndsTheList) {
-    HelpWindow& help = MakeWith(Page(1, 1) + Page(2, 1) +
-                                "<window name=\"p4_0\" object=\"page_4\" visible=\"false\"/>");
+    HelpWindow& help =
+        MakeWith(Page(1, 1) + Page(2, 1) + "<window name=\"p4_0\" object=\"page_4\" visible=\"false\"/>");
     EXPECT_EQ(help.GetPageCount(), 2u);
     help.Show();
     help.OnNextPage(nullptr);

@@ -50,11 +50,19 @@ TEST_F(IconObjectTest, TheGridComesOutRightInWhateverOrderThePropertiesCome) {
         std::pair<uint32_t, uint32_t> grid;
         float frame;
     } cases[] = {
-        {"the grid before the model", {{"icon_width", "4"}, {"icon_height", "2"}, {"model", kRed}, {"icon", "5"}},
-         {4, 2}, 5.0f},
-        {"the model first", {{"model", kRed}, {"icon_height", "3"}, {"icon_width", "5"}, {"icon", "7"}}, {5, 3}, 7.0f},
+        {"the grid before the model",
+         {{"icon_width", "4"}, {"icon_height", "2"}, {"model", kRed}, {"icon", "5"}},
+         {4, 2},
+         5.0f},
+        {"the model first",
+         {{"model", kRed}, {"icon_height", "3"}, {"icon_width", "5"}, {"icon", "7"}},
+         {5, 3},
+         7.0f},
         {"no grid given", {{"model", kRed}, {"icon", "2"}}, {1, 1}, 2.0f},
-        {"the icon before the model is lost", {{"icon", "6"}, {"model", kRed}, {"icon_width", "4"}}, {4, 1}, 0.0f},
+        {"the icon before the model is lost",
+         {{"icon", "6"}, {"model", kRed}, {"icon_width", "4"}},
+         {4, 1},
+         0.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
