@@ -7,7 +7,10 @@
 #include "framework/MessageBoxes.h"
 #include "game/Game.h"
 #include "game/GameBoardHost.h"
+#include "game/IconObject.h"
+#include "game/ShopButton.h"
 #include "gui/GUIWindow.h"
+#include "gui/GUIWindowFactory.h"
 #include "gui/GUIWindowManager.h"
 #include "platform/InstanceLock.h"
 #include "platform/System.h"
@@ -186,6 +189,16 @@ TEST_F(ProgramTest, TheGameStartsWithItsWindowTreeAndItsOwnCursor) {
 
     SingletoneBase::DestroyAll();
     EXPECT_TRUE(headless::Cursors()[0].destroyed) << "freed at exit";
+}
+
+TEST_F(ProgramTest, TheGamesWindowTypesAreRegisteredForLayouts) {
+    CloseAndAnswerYes();
+    EXPECT_EQ(Run(""), 0);
+    GUIWindow parent("parent", nullptr);
+    GUIWindow* icon = GUIWindowFactory::Instance()->Create("icon", "probe", &parent);
+    EXPECT_NE(dynamic_cast<::IconObject*>(icon), nullptr);
+    GUIWindow* shop = GUIWindowFactory::Instance()->Create("button_shop", "probe", &parent);
+    EXPECT_NE(dynamic_cast<ShopButton*>(shop), nullptr);
 }
 
 TEST_F(ProgramTest, TheGameBuildsTheBoardAndPanelLayersUnderUserInDrawingOrder) {
