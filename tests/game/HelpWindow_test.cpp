@@ -142,8 +142,8 @@ TEST_F(SampleHelpTest, ThreePagesWithTheirTextsInBothLanguagesAndAPlayerTurnsThe
                 ++icons;
                 models.insert(child->GetVisual().GetModel());
             }
-        EXPECT_EQ(icons, 6);
-        EXPECT_EQ(models.size(), 6u) << "each icon window has a model of its own";
+        EXPECT_EQ(icons, 5);
+        EXPECT_EQ(models.size(), 5u) << "each icon window has a model of its own";
         EXPECT_EQ(models.count(nullptr), 0u);
 
         help->Show();

@@ -13,8 +13,8 @@ namespace {
 
 using screen_test::ScreenTest;
 
-constexpr const char* kRed = "gui\\windows\\help_window\\chip_red";
-constexpr const char* kGreen = "gui\\windows\\help_window\\chip_green";
+constexpr const char* kChip = "gui\\windows\\help_window\\chip";
+constexpr const char* kIce = "gui\\windows\\help_window\\ice";
 
 class IconObjectTest : public ScreenTest {
 protected:
@@ -51,25 +51,25 @@ TEST_F(IconObjectTest, TheGridComesOutRightInWhateverOrderThePropertiesCome) {
         float frame;
     } cases[] = {
         {"the grid before the model",
-         {{"icon_width", "4"}, {"icon_height", "2"}, {"model", kRed}, {"icon", "5"}},
+         {{"icon_width", "4"}, {"icon_height", "2"}, {"model", kChip}, {"icon", "5"}},
          {4, 2},
          5.0f},
         {"the model first",
-         {{"model", kRed}, {"icon_height", "3"}, {"icon_width", "5"}, {"icon", "7"}},
+         {{"model", kChip}, {"icon_height", "3"}, {"icon_width", "5"}, {"icon", "7"}},
          {5, 3},
          7.0f},
-        {"no grid given", {{"model", kRed}, {"icon", "2"}}, {1, 1}, 2.0f},
+        {"no grid given", {{"model", kChip}, {"icon", "2"}}, {1, 1}, 2.0f},
         {"the icon before the model is lost",
-         {{"icon", "6"}, {"model", kRed}, {"icon_width", "4"}},
+         {{"icon", "6"}, {"model", kChip}, {"icon_width", "4"}},
          {4, 1},
          0.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        GUISystem::Instance()->FindModel(kRed)->frame = 0.0f;
+        GUISystem::Instance()->FindModel(kChip)->frame = 0.0f;
         IconObject& icon = Make(c.properties);
         EXPECT_STREQ(icon.GetTypeName(), "icon");
-        ASSERT_EQ(icon.GetVisual().GetModel(), GUISystem::Instance()->FindModel(kRed));
+        ASSERT_EQ(icon.GetVisual().GetModel(), GUISystem::Instance()->FindModel(kChip));
         EXPECT_EQ(Grid(icon), c.grid);
         EXPECT_FLOAT_EQ(icon.GetVisual().GetModel()->frame, c.frame);
         delete &icon;
@@ -84,8 +84,8 @@ TEST_F(IconObjectTest, WithoutAModelTheIconChangesNothing) {
 }
 
 TEST_F(IconObjectTest, WindowsNamingOneModelShareItsGridAndIcon) {
-    IconObject& first = Make({{"model", kGreen}, {"icon_width", "4"}, {"icon_height", "2"}, {"icon", "1"}});
-    IconObject& second = Make({{"model", kGreen}, {"icon", "3"}});
+    IconObject& first = Make({{"model", kIce}, {"icon_width", "4"}, {"icon_height", "2"}, {"icon", "1"}});
+    IconObject& second = Make({{"model", kIce}, {"icon", "3"}});
     EXPECT_EQ(first.GetVisual().GetModel(), second.GetVisual().GetModel());
     EXPECT_EQ(Grid(first), std::make_pair(1u, 1u)) << "the second window's 1 x 1 grid";
     EXPECT_FLOAT_EQ(first.GetVisual().GetModel()->frame, 3.0f);
