@@ -231,6 +231,11 @@ TEST_F(StartUpTest, TheSampleDescriptionSetsTheEnglishTextsAndTheLayoutsFonts) {
     // Each font loaded, with glyphs for the English texts.
     for (uint32_t id = 0; id < 3; ++id)
         EXPECT_TRUE(GUISystem::Instance()->GetFontTable()->GetFont(id)->HasGlyph(u'e')) << id;
+    // The flying points' font, beyond the ids Result looks at.
+    const GUIFont* points = GUISystem::Instance()->GetFontTable()->GetFont(22);
+    ASSERT_NE(points, nullptr);
+    EXPECT_EQ(points->GetResource()->GetName(), "fonts\\bonus");
+    EXPECT_TRUE(points->HasGlyph(u'+') && points->HasGlyph(u'7'));
     EXPECT_FALSE(GUISystem::Instance()->GetTextTable()->GetText("EXIT_TITLE").empty());
 }
 
