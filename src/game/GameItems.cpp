@@ -41,8 +41,10 @@ void GameItems::Append(int32_t kind, std::unique_ptr<MovePath> path, std::unique
 }
 
 void GameItems::Clear() {
+    // The item being updated must live until its pass ends; what is added
+    // after the clear stays.
     if (m_updating)
-        m_clearRequested = true; // the item being updated must live until its pass ends
+        m_clearedCount = m_items.size();
     else
         m_items.clear();
 }
@@ -52,13 +54,11 @@ bool GameItems::Update() {
     // By index: an arrival handler may add items, which wait for the next pass.
     m_updating = true;
     const size_t count = m_items.size();
-    for (size_t i = 0; i < count && !m_clearRequested; ++i)
+    for (size_t i = 0; i < count && m_clearedCount == 0; ++i)
         UpdateItem(*m_items[i], dt);
     m_updating = false;
-    if (m_clearRequested) {
-        m_clearRequested = false;
-        m_items.clear();
-    }
+    m_items.erase(m_items.begin(), m_items.begin() + static_cast<std::ptrdiff_t>(m_clearedCount));
+    m_clearedCount = 0;
     std::erase_if(m_items, [](const std::unique_ptr<FlyingItem>& item) { return item->done; });
     return GUIWindow::Update();
 }

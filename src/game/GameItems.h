@@ -2,6 +2,7 @@
 #include "board/MovePath.h"
 #include "core/cDelegate.h"
 #include "gui/GUIWindow.h"
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -46,8 +47,9 @@ public:
     // of that index at the path's start (none when it has no such system).
     void AddWithParticles(int32_t kind, std::unique_ptr<MovePath> path, std::unique_ptr<ModelInstance> model,
                           int32_t system, float speed);
-    // Every item goes, none reported; called from an arrival handler, once
-    // the pass is over, and no further item of that pass is updated.
+    // Every item goes, none reported. From an arrival handler: the items
+    // there are go once the pass is over, and no further item of that pass
+    // is updated.
     void Clear();
 
     // Told once per item, when its path arrives.
@@ -67,6 +69,6 @@ private:
     std::vector<std::unique_ptr<FlyingItem>> m_items; // in the order added
     float m_pendingDelay = 0.0f;
     bool m_updating = false;
-    bool m_clearRequested = false;
+    size_t m_clearedCount = 0; // items that a clear during the pass removes at its end
     DelegatePtr<const FlyingItem&> m_onArrived;
 };

@@ -147,7 +147,10 @@ TEST_F(GameItemsTest, ClearingDuringTheFlightsRemovesEveryItemUnreported) {
 
 TEST_F(GameItemsTest, AnArrivalHandlerMayClearOrAddItems) {
     onArrived = [this](const FlyingItem& item) {
-        if (item.kind == FlyingItem::kKey) items->Clear();
+        if (item.kind == FlyingItem::kKey) {
+            items->Clear();
+            items->Add(FlyingItem::kNothing, Line(0.0f, 10.0f), nullptr, 1.0f); // after the clear: kept
+        }
         if (item.kind == FlyingItem::kCoin)
             items->Add(FlyingItem::kNothing, Line(0.0f, 10.0f), nullptr, 1.0f);
     };
@@ -162,7 +165,9 @@ TEST_F(GameItemsTest, AnArrivalHandlerMayClearOrAddItems) {
     arrivals.clear();
     Step();
     EXPECT_EQ(arrivals, std::vector<int32_t>{FlyingItem::kKey}) << "nothing after the clear is updated";
-    EXPECT_TRUE(items->GetItems().empty());
+    ASSERT_EQ(items->GetItems().size(), 1u) << "only the item added after the clear";
+    EXPECT_EQ(Item(0).kind, FlyingItem::kNothing);
+    EXPECT_FLOAT_EQ(Item(0).path->position.x, 0.0f);
 }
 
 TEST_F(GameItemsTest, ModelsAreDrawnWhereTheirPathsStand) {
