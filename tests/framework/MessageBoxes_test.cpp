@@ -1,5 +1,6 @@
 // The shared boxes from the built game's layouts, answered with the mouse
 // frame by frame on the headless backend.
+#include "ScreenTestSupport.h"
 #include "app/cTimerManager.h"
 #include "core/Singletone.h"
 #include "framework/MessageBoxes.h"
@@ -16,10 +17,7 @@
 #include "platform/headless/HeadlessInput.h"
 #include "render/RenderManagerTestSupport.h"
 #include "resources/cResourceManager.h"
-#include "sound/cSoundResource.h"
-#include "sound/cSoundSystem.h"
 #include <deque>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -37,34 +35,20 @@ constexpr Point kYes{402, 307};
 constexpr Point kNo{622, 307};
 constexpr Point kOk{512, 307};
 
-class MessageBoxTest : public render_test::RenderManagerTest {
+class MessageBoxTest : public screen_test::ScreenTest {
 protected:
     void SetUp() override {
-        RenderManagerTest::SetUp();
-        m_previous = std::filesystem::current_path();
-        std::filesystem::current_path(GAME_DIR);
-        StartWindowed(1024, 768);
-        cSoundSystem::Instance();
-        cSoundResource::RegisterType();
-        InputManager::Instance()->Init(false);
+        ScreenTest::SetUp();
+        StartSample();
         GUISystem& gui = *GUISystem::Instance();
-        gui.Init();
-        gui.SetScreenSize(1024.0f, 768.0f);
-        cResourceManager::Instance()->GetPack("data");
-        cResourceManager::Instance()->GetPack("localization");
-        gui.GetTextTable()->SetResource(ResourceHandle<GUITextResource>("en"));
         for (const uint32_t id : {0u, 1u})
             gui.GetFontTable()->SetFont(id, cSharedPtr<GUIFont>(new GUIFont(ResourceHandle<GUIFontResource>(
                                                 id == 0 ? "fonts\\regular" : "fonts\\bold"))));
-        cTimerManager::Instance()->UpdateFrameTime();
     }
     void TearDown() override {
         GUISystem::Instance()->GetFontTable()->SetFont(0, {});
         GUISystem::Instance()->GetFontTable()->SetFont(1, {});
-        GUISystem::Instance()->GetTextTable()->SetResource({});
-        SingletoneBase::DestroyAll();
-        std::filesystem::current_path(m_previous);
-        RenderManagerTest::TearDown();
+        ScreenTest::TearDown();
     }
 
     // One frame of 50 ms as the game runs it: input, the GUI, the drawing.
@@ -129,7 +113,6 @@ private:
     }
 
     std::deque<Recorder> m_recorders; // the delegates point into it
-    std::filesystem::path m_previous;
 };
 
 TEST_F(MessageBoxTest, OpenFromTheShowCallUntilTheDisappearPhaseHasEnded) {

@@ -19,6 +19,7 @@
 #include "render/model/ModelInstance.h"
 #include "resources/ResourceHandle.h"
 #include "resources/cResourceManager.h"
+#include "sound/cSoundResource.h"
 #include "sound/cSoundSystem.h"
 #include "support/ProcessFolder.h"
 #include <filesystem>
@@ -101,6 +102,7 @@ private:
         ASSERT_TRUE(SetWorkingDirectory(folder));
         StartWindowed(1024, 768);
         cSoundSystem::Instance();
+        cSoundResource::RegisterType();
         cTimerManager::Instance()->UpdateFrameTime();
         InputManager::Instance()->Init(false);
         GUISystem& gui = *GUISystem::Instance();
