@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+class GUIWindow;
+
 // What the board needs of the game above it: the tuning factors, the stage,
 // the frame time, the sound table, the panel's reports and the bought levels
 // of the current profile. The game registers its own host; until it does, and
@@ -46,6 +48,13 @@ public:
     // when the configuration has no such list.
     [[nodiscard]] virtual std::vector<float> GetUpgradeList(int32_t /*index*/) const { return {}; }
     virtual void ShakeScreen() {}
+    // The panel's sand anchor: the window the sand's strip is drawn with, a
+    // child of the panel's "sand_back"; null without a panel.
+    [[nodiscard]] virtual GUIWindow* GetSandAnchor() const { return nullptr; }
+    // The sand gauge filled up.
+    virtual void SandBonus() {}
+    // Coins flying from a place (x -1000: counted without flying), after a delay in seconds.
+    virtual void AddCoins(const Vector2& /*position*/, int32_t /*count*/, float /*delay*/, bool /*withSound*/) {}
 
     // The registered host, or the default one. Board code asks here each time.
     [[nodiscard]] static BoardHost& Get();

@@ -8,6 +8,7 @@
 #include "board/Sand.h"
 #include "board/Selector.h"
 #include "board/support/BoardTest.h"
+#include "board/support/SandPanel.h"
 #include "board/support/TestBoard.h"
 #include "core/Random.h"
 #include "render/model/ModelInstance.h"
@@ -23,6 +24,7 @@ namespace {
 using board_test::BoardTest;
 using board_test::FakeBoardHost;
 using board_test::RowLevel;
+using board_test::SandPanel;
 using board_test::TestBoard;
 
 class ChipStatesTest : public BoardTest {
@@ -168,6 +170,8 @@ TEST_F(ChipStatesTest, AnExplodedChipScoresOnItsNextUpdateAMatchedOneAfterTheLig
 
 TEST_F(ChipStatesTest, AScoredKeyChipReportsScoreKeyAndTwiceMana) {
     TestBoard board(RowLevel(3));
+    const Vector2 cellPosition{board.CellAt(1).position.x, board.CellAt(1).position.y};
+    const SandPanel sandPanel(host, {cellPosition.x, cellPosition.y - 300.0f}, {400.0f, 60.0f});
     Chip& chip = board.Place(1, 3);
     chip.SetItemValue(Chip::kKey, 1);
     chip.Refresh();
@@ -193,8 +197,8 @@ TEST_F(ChipStatesTest, AScoredKeyChipReportsScoreKeyAndTwiceMana) {
     ASSERT_NE(sprite.GetModel(), nullptr);
     EXPECT_EQ(sprite.GetModel()->GetName(), "chips\\chips_simple_explosive\\i_chip01");
     EXPECT_FLOAT_EQ(sprite.frame, 3.0f) << "the chip's kind";
-    ASSERT_EQ(Sand::Instance()->dust.size(), 1u);
-    EXPECT_FLOAT_EQ(Sand::Instance()->dust[0].mass, 0.05f);
+    ASSERT_EQ(Sand::Instance()->deposits.size(), 1u) << "the sand lies below the chip";
+    EXPECT_FLOAT_EQ(Sand::Instance()->deposits[0].amount, 0.05f);
     EXPECT_TRUE(host.sounds.empty()) << "no score sound for an explosion's chip";
 }
 

@@ -18,4 +18,12 @@ void FakeBoardHost::UpdateKeys(int32_t colour, const Vector2& position) {
     reports.push_back({"key", static_cast<float>(colour), {position.x, position.y, 0.0f}});
 }
 
+void FakeBoardHost::SandBonus() {
+    reports.push_back({"sand bonus", 0.0f, {}});
+}
+
+void FakeBoardHost::AddCoins(const Vector2& position, int32_t count, float delay, bool withSound) {
+    reports.push_back({"coins", static_cast<float>(count), {position.x, position.y, 0.0f}, delay, withSound});
+}
+
 } // namespace board_test

@@ -44,13 +44,19 @@ public:
                                                                 : std::vector<float>{};
     }
     void ShakeScreen() override { ++shakes; }
+    [[nodiscard]] GUIWindow* GetSandAnchor() const override { return sandAnchor; }
+    void SandBonus() override;
+    void AddCoins(const Vector2& position, int32_t count, float delay, bool withSound) override;
 
     // A report to the panel: "score" (value the points), "mana" (the
-    // amount) or "key" (the colour), with its place.
+    // amount), "key" (the colour), "sand bonus" or "coins" (the count, with
+    // its delay and sound flag), with its place.
     struct Report {
         std::string what;
         float value = 0.0f;
         Vector3 position;
+        float delay = 0.0f;
+        bool withSound = false;
     };
 
     BoardTuning tuning;
@@ -65,6 +71,7 @@ public:
     std::array<int32_t, 5> generalUpgradeLevels{};
     std::vector<std::vector<float>> upgradeLists;
     int shakes = 0;
+    GUIWindow* sandAnchor = nullptr; // borrowed
     // Sounds that answer as playing, by name.
     std::set<std::string> playing;
 };
