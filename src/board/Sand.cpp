@@ -29,15 +29,6 @@ Vector3 Point(const Vector2& v) {
     return {v.x, v.y, 0.0f};
 }
 
-// Seconds a grain takes to fall dy with the starting speed and acceleration.
-float FallTime(float dy, float speed, float acceleration) {
-    if (dy < 0.0f) return 0.0f;
-    if (std::fabs(acceleration) > kNearZero)
-        return (std::sqrt(speed * speed + 2.0f * acceleration * dy) - speed) / acceleration;
-    if (std::fabs(speed) > kNearZero) return dy / speed;
-    return 0.0f;
-}
-
 float TemplateWidth(const char* name) {
     const std::unique_ptr<ModelInstance> copy = CopyTemplateModel(name);
     copy->Update(); // a copy lays its vertices out in its first update
@@ -46,6 +37,14 @@ float TemplateWidth(const char* name) {
 }
 
 } // namespace
+
+float DustFallTime(float dy, float speed, float acceleration) {
+    if (dy < 0.0f) return 0.0f;
+    if (std::fabs(acceleration) > kNearZero)
+        return (std::sqrt(speed * speed + 2.0f * acceleration * dy) - speed) / acceleration;
+    if (std::fabs(speed) > kNearZero) return dy / speed;
+    return 0.0f;
+}
 
 BoardTuning CheckedSandFactors(const BoardTuning& tuning) {
     const BoardTuning defaults;
@@ -173,7 +172,7 @@ void Sand::AddDust(const Vector3& position, float mass) {
     if (!(width > 0.0f)) return; // no sand to fall into
     const float column = (position.x - (anchor.x - 0.5f * width)) * static_cast<float>(column_count - 1) / width;
     if (!(column >= 0.0f && column <= static_cast<float>(column_count - 1))) return;
-    const float time = FallTime(position.y - anchor.y, m_dustSpeed, m_dustAcceleration);
+    const float time = DustFallTime(position.y - anchor.y, m_dustSpeed, m_dustAcceleration);
     deposits.push_back({time, column, mass});
     dust.push_back(std::make_unique<DustParticle>(Vector2{position.x, position.y}, Vector2{position.x, anchor.y}));
 }

@@ -122,6 +122,11 @@ private:
     int32_t m_relaxPasses = 0;
 };
 
+// Seconds a grain of dust takes to fall dy units, starting at the speed and
+// gaining the acceleration each second; 0 below the line (dy < 0) or with
+// nothing to fall with.
+[[nodiscard]] float DustFallTime(float dy, float speed, float acceleration);
+
 // The sand factors of the tuning with those that would break the gauge
 // replaced by their defaults, each with a warning: fewer than two columns, a
 // slope limit of 0 or less, a negative dust speed or acceleration.

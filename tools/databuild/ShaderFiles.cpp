@@ -31,6 +31,25 @@ Picture Glow(uint32_t size) {
     return picture;
 }
 
+// Sand: warm yellow, a shade darker towards the bottom, with fixed grains of
+// lighter and darker specks; 24 bits, opaque.
+Picture SandGrains(uint32_t size) {
+    Picture picture(size, size, 3);
+    uint32_t seed = 12345u;
+    for (uint32_t y = 0; y < size; ++y) {
+        for (uint32_t x = 0; x < size; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const double grain = static_cast<double>(seed >> 24) / 255.0 - 0.5;
+            const double shade = 0.75 + 0.25 * y / (size - 1) + 0.18 * grain;
+            uint8_t* p = picture.At(x, y);
+            p[0] = static_cast<uint8_t>(std::lround(std::clamp(230.0 * shade, 0.0, 255.0)));
+            p[1] = static_cast<uint8_t>(std::lround(std::clamp(190.0 * shade, 0.0, 255.0)));
+            p[2] = static_cast<uint8_t>(std::lround(std::clamp(110.0 * shade, 0.0, 255.0)));
+        }
+    }
+    return picture;
+}
+
 void AddShader(DescriptionFile& file, const std::string& name, const Attributes& attributes) {
     DescriptionFile::Element& element = file.AddResource(name, "shader");
     element.attributes.insert(element.attributes.end(), attributes.begin(), attributes.end());
@@ -43,6 +62,7 @@ int WriteSampleShaders(const fs::path& pack) {
     const fs::path textures = pack / "textures";
     fs::create_directories(textures);
     WriteTga(textures / "glow.tga", Glow(64), TgaOrigin::BottomLeft, false);
+    WriteTga(textures / "sand.tga", SandGrains(64), TgaOrigin::BottomLeft, false);
 
     DescriptionFile file;
     AddShader(file, "shaders\\gradient", {{"diffuse", "textures\\gradient"}, {"mipmap", "true"}});
@@ -66,8 +86,10 @@ int WriteSampleShaders(const fs::path& pack) {
     // A window panel: untextured to the eye, tinted by the window's colour,
     // and blended, so that a window's alpha shows.
     AddShader(file, "shaders\\panel", {{"diffuse", "textures\\white"}, {"opacity", "textures\\white_mask"}});
+    // The panel's sand gauge, its texture stretched over the strip's heights.
+    AddShader(file, "sand\\sand", {{"diffuse", "textures\\sand"}, {"clamp", "true"}});
     const fs::path folder = pack / "shaders";
     fs::create_directories(folder);
     file.Write(folder / "samples.resource");
-    return 6;
+    return 7;
 }

@@ -226,6 +226,15 @@ int WriteSampleSounds(const fs::path& pack) {
         files += 2;
     }
 
+    // The sand gauge filled: a soft falling hiss under a bright three-note bell.
+    Signal sandBonus;
+    Add(sandBonus, Click(0.6f, 23), 0, 0.25f);
+    const float bells[] = {1046.50f, 1318.51f, 1567.98f};
+    for (size_t i = 0; i < 3; ++i)
+        Add(sandBonus, Glide(0.4f, bells[i], bells[i], 5.0f), Frames(0.12f) * i, 0.4f);
+    WriteWav(game / "bonus_sand.wav", ToStereo(sandBonus, 0.0f, 0.6f));
+    ++files;
+
     WriteOgg(pack / "audio" / "music" / "menu.ogg", MenuMusic(), 0.3f);
     ++files;
     return files;
