@@ -171,7 +171,8 @@ TEST_F(ChipStatesTest, AnExplodedChipScoresOnItsNextUpdateAMatchedOneAfterTheLig
 TEST_F(ChipStatesTest, AScoredKeyChipReportsScoreKeyAndTwiceMana) {
     TestBoard board(RowLevel(3));
     const Vector2 cellPosition{board.CellAt(1).position.x, board.CellAt(1).position.y};
-    const SandPanel sandPanel(host, {cellPosition.x, cellPosition.y - 300.0f}, {400.0f, 60.0f});
+    const SandPanel sandPanel({cellPosition.x, cellPosition.y - 300.0f}, {400.0f, 60.0f});
+    host.sandAnchor = sandPanel.anchor;
     Chip& chip = board.Place(1, 3);
     chip.SetItemValue(Chip::kKey, 1);
     chip.Refresh();

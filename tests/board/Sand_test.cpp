@@ -38,7 +38,10 @@ protected:
 
     // The sand made over the panel with the host's tuning as it stands.
     Sand& MakeSand() {
-        if (!m_panel) m_panel = std::make_unique<SandPanel>(host, kCentre, kSize);
+        if (!m_panel) {
+            m_panel = std::make_unique<SandPanel>(kCentre, kSize);
+            host.sandAnchor = m_panel->anchor;
+        }
         return *Sand::Instance();
     }
 

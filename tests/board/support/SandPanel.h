@@ -1,5 +1,5 @@
 #pragma once
-#include "board/support/FakeBoardHost.h"
+#include "core/Vector2.h"
 #include "core/Matrix4.h"
 #include "gui/GUIWindow.h"
 #include "render/model/ModelInstance.h"
@@ -9,10 +9,11 @@ namespace board_test {
 
 // The part of the panel the sand reads: a "sand_back" window whose model
 // spans width x height around the centre, and its child "sand", the anchor,
-// which the host hands out. Make it before the sand; the sand may outlive it.
+// which a test's host hands out. Make it before the sand; the sand may
+// outlive it.
 class SandPanel {
 public:
-    SandPanel(FakeBoardHost& host, const Vector2& centre, const Vector2& size)
+    SandPanel(const Vector2& centre, const Vector2& size)
         : m_model(std::make_unique<ModelInstance>(cModelRef(), 0u)),
           m_back(std::make_unique<GUIWindow>("sand_back", nullptr)) {
         m_model->bounds.SetLimits({-0.5f * size.x, -0.5f * size.y, 0.0f}, {0.5f * size.x, 0.5f * size.y, 0.0f});
@@ -20,7 +21,6 @@ public:
         anchor = new GUIWindow("sand", m_back.get());
         m_back->SetLocalMatrix(Matrix4::Translation(centre.x, centre.y, 0.0f));
         m_back->UpdateWorldMatrix();
-        host.sandAnchor = anchor;
     }
 
     [[nodiscard]] GUIWindow& Back() const { return *m_back; }
