@@ -4,8 +4,10 @@
 // 100 us per FindMove and below 20 us per CountMatches, in the CPU column.
 // The refill of the same board from empty, every chip made and entering,
 // below 0.5 ms; the kind of a new chip in a full board, below 1 us.
+// And the sand gauge's frame with 60 deposits landing at once: below 0.5 ms.
 #include "LevelFiles.h"
 #include "Program.h"
+#include "board/BoardHost.h"
 #include "board/Cell.h"
 #include "board/CellManager.h"
 #include "board/Chip.h"
@@ -13,6 +15,8 @@
 #include "board/ConnectionManager.h"
 #include "board/LinkManager.h"
 #include "board/MoveLineManager.h"
+#include "board/Sand.h"
+#include "board/support/SandPanel.h"
 #include "core/Singletone.h"
 #include "core/cConfig.h"
 #include "support/HeadlessBackend.h"
@@ -130,5 +134,51 @@ void ChooseNewKind(benchmark::State& state) {
         benchmark::DoNotOptimize(MoveLineManager::Instance()->ChooseNewKind(middle));
 }
 BENCHMARK(ChooseNewKind)->Unit(benchmark::kNanosecond);
+
+// The default sand factors and a gauge of 400 x 60 units under the board.
+class SandHost : public BoardHost {
+public:
+    [[nodiscard]] GUIWindow* GetSandAnchor() const override { return anchor; }
+    [[nodiscard]] float GetFrameTime() const override { return 0.02f; }
+    void PlaySound(const ResourceHandle<cSoundResource>& /*sound*/, bool /*loop*/) override {}
+
+    GUIWindow* anchor = nullptr;
+};
+
+// One frame of the sand in which 60 scored chips' sand lands, 0.015 of the
+// full height each (the gauge goes from empty to 0.9 and pays nothing),
+// spread unevenly over the width; their grains start falling too. Reports
+// the slope limit's passes in that frame.
+void SandUpdateWithSixtyDeposits(benchmark::State& state) {
+    const ProgramFolders folders("board_bench");
+    ResetHeadlessBackend();
+    cConfig::Instance()->SetProperty("exe_directory", BOARD_BENCH_GAME_DIR);
+    if (!StartProgram()) {
+        state.SkipWithError("the program did not start");
+        return;
+    }
+    {
+        const board_test::SandPanel panel({512.0f, 100.0f}, {400.0f, 60.0f});
+        SandHost host;
+        host.anchor = panel.anchor;
+        BoardHost::Register(&host);
+        Sand& sand = *Sand::Instance();
+        int64_t passes = 0;
+        for (auto _ : state) {
+            state.PauseTiming();
+            sand.Reset();
+            for (int j = 0; j < 60; ++j)
+                sand.AddDust({312.0f + static_cast<float>((j * 37) % 60) * (400.0f / 59.0f), 50.0f, 0.0f}, 0.015f);
+            state.ResumeTiming();
+            sand.Update(0.02f);
+            passes += sand.GetRelaxPasses();
+        }
+        state.counters["relax_passes"] =
+            benchmark::Counter(static_cast<double>(passes), benchmark::Counter::kAvgIterations);
+        BoardHost::Forget(&host);
+    }
+    SingletoneBase::DestroyAll();
+}
+BENCHMARK(SandUpdateWithSixtyDeposits)->Unit(benchmark::kMicrosecond);
 
 } // namespace
