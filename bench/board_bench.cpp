@@ -168,7 +168,8 @@ void SandUpdateWithSixtyDeposits(benchmark::State& state) {
             state.PauseTiming();
             sand.Reset();
             for (int j = 0; j < 60; ++j)
-                sand.AddDust({312.0f + static_cast<float>((j * 37) % 60) * (400.0f / 59.0f), 50.0f, 0.0f}, 0.015f);
+                sand.AddDust({312.0f + static_cast<float>((j * 37) % 60) * (400.0f / 59.0f), 50.0f, 0.0f},
+                             0.015f);
             state.ResumeTiming();
             sand.Update(0.02f);
             passes += sand.GetRelaxPasses();

@@ -54,7 +54,8 @@ public:
     // The sand gauge filled up.
     virtual void SandBonus() {}
     // Coins flying from a place (x -1000: counted without flying), after a delay in seconds.
-    virtual void AddCoins(const Vector2& /*position*/, int32_t /*count*/, float /*delay*/, bool /*withSound*/) {}
+    virtual void AddCoins(const Vector2& /*position*/, int32_t /*count*/, float /*delay*/,
+                          bool /*withSound*/) {}
 
     // The registered host, or the default one. Board code asks here each time.
     [[nodiscard]] static BoardHost& Get();

@@ -68,7 +68,8 @@ BoardTuning CheckedSandFactors(const BoardTuning& tuning) {
 }
 
 DustParticle::DustParticle(const Vector2& from, const Vector2& to)
-    : path(std::make_unique<MovePath>(false)), emitter(ParticleManager::Instance()->CopySystem(Sand::kDustSystem)) {
+    : path(std::make_unique<MovePath>(false)),
+      emitter(ParticleManager::Instance()->CopySystem(Sand::kDustSystem)) {
     path->SetLine(Point(from), Point(to));
     path->position = Point(from);
     if (emitter) emitter->position = Point(from);
@@ -164,17 +165,20 @@ void Sand::BuildModel() {
     model->GetVertexBuffer()->Unlock();
     model->SetShader(ShaderRef(m_shader));
     model->SetMatrix(Matrix4::Identity);
-    if (GUIWindow* anchorWindow = Window(); anchorWindow != nullptr) anchorWindow->GetVisual().AttachModel(model.get());
+    if (GUIWindow* anchorWindow = Window(); anchorWindow != nullptr)
+        anchorWindow->GetVisual().AttachModel(model.get());
 }
 
 void Sand::AddDust(const Vector3& position, float mass) {
     const float width = size.x;
     if (!(width > 0.0f)) return; // no sand to fall into
-    const float column = (position.x - (anchor.x - 0.5f * width)) * static_cast<float>(column_count - 1) / width;
+    const float column =
+        (position.x - (anchor.x - 0.5f * width)) * static_cast<float>(column_count - 1) / width;
     if (!(column >= 0.0f && column <= static_cast<float>(column_count - 1))) return;
     const float time = DustFallTime(position.y - anchor.y, m_dustSpeed, m_dustAcceleration);
     deposits.push_back({time, column, mass});
-    dust.push_back(std::make_unique<DustParticle>(Vector2{position.x, position.y}, Vector2{position.x, anchor.y}));
+    dust.push_back(
+        std::make_unique<DustParticle>(Vector2{position.x, position.y}, Vector2{position.x, anchor.y}));
 }
 
 void Sand::AddSand(float amount, float column) {
@@ -409,7 +413,8 @@ void Sand::UpdateDust() {
     const float dt = BoardHost::Get().GetFrameTime();
     for (const auto& grain : dust)
         grain->Update(m_dustSpeed, m_dustAcceleration, dt);
-    dust.erase(std::remove_if(dust.begin(), dust.end(), [](const auto& grain) { return grain->done; }), dust.end());
+    dust.erase(std::remove_if(dust.begin(), dust.end(), [](const auto& grain) { return grain->done; }),
+               dust.end());
 }
 
 void Sand::Render() {

@@ -61,7 +61,9 @@ protected:
         sand.level = Total(sand) / static_cast<float>(heights.size());
     }
 
-    static float Total(const Sand& sand) { return std::accumulate(sand.columns.begin(), sand.columns.end(), 0.0f); }
+    static float Total(const Sand& sand) {
+        return std::accumulate(sand.columns.begin(), sand.columns.end(), 0.0f);
+    }
 
     static float Steepest(const Sand& sand) {
         float steepest = 0.0f;
@@ -100,12 +102,12 @@ TEST_F(SandTest, DustFallsIntoTheColumnUnderTheChipOnlyAboveTheSand) {
     // The default gauge: 128 columns, dust at 300 units/s gaining 1000 units/s each second.
     const float fall300 = (std::sqrt(300.0f * 300.0f + 2.0f * 1000.0f * 300.0f) - 300.0f) / 1000.0f;
     const std::vector<Case> cases{
-        {{kLeft - 1.0f, 400.0f, 0.0f}, false, 0.0f, 0.0f},          // left of the sand
+        {{kLeft - 1.0f, 400.0f, 0.0f}, false, 0.0f, 0.0f},           // left of the sand
         {{kLeft + kSize.x + 1.0f, 400.0f, 0.0f}, false, 0.0f, 0.0f}, // right of it
         {{kLeft, 400.0f, 0.0f}, true, 0.0f, fall300},                // its left end
         {{kLeft + kSize.x, 400.0f, 0.0f}, true, 127.0f, fall300},    // its right end
         {{kCentre.x, 400.0f, 0.0f}, true, 63.5f, fall300},
-        {{kCentre.x, 40.0f, 0.0f}, true, 63.5f, 0.0f},               // below the sand line: at once
+        {{kCentre.x, 40.0f, 0.0f}, true, 63.5f, 0.0f}, // below the sand line: at once
         {{kCentre.x, 100.0f, 0.0f}, true, 63.5f, 0.0f},
     };
     Sand& sand = MakeSand();
@@ -126,11 +128,12 @@ TEST_F(SandTest, FallTimeFollowsTheSpeedAndAccelerationAndTheGrainArrivesWithIts
     struct Case {
         float dy, speed, acceleration, expected;
     };
-    const std::vector<Case> cases{{300.0f, 300.0f, 1000.0f, (std::sqrt(90000.0f + 600000.0f) - 300.0f) / 1000.0f},
-                                  {300.0f, 300.0f, 0.0f, 1.0f},
-                                  {300.0f, 0.0f, 600.0f, 1.0f},
-                                  {300.0f, 0.0f, 0.0f, 0.0f}, // nothing to fall with: at once
-                                  {-10.0f, 300.0f, 1000.0f, 0.0f}};
+    const std::vector<Case> cases{
+        {300.0f, 300.0f, 1000.0f, (std::sqrt(90000.0f + 600000.0f) - 300.0f) / 1000.0f},
+        {300.0f, 300.0f, 0.0f, 1.0f},
+        {300.0f, 0.0f, 600.0f, 1.0f},
+        {300.0f, 0.0f, 0.0f, 0.0f}, // nothing to fall with: at once
+        {-10.0f, 300.0f, 1000.0f, 0.0f}};
     for (const Case& c : cases)
         EXPECT_NEAR(DustFallTime(c.dy, c.speed, c.acceleration), c.expected, 1e-5f)
             << c.dy << " " << c.speed << " " << c.acceleration;
@@ -348,8 +351,8 @@ TEST_F(SandTest, SandFactorsThatWouldBreakTheGaugeTakeTheirDefaults) {
         const auto expect = [&c](const char* name, float got, float given, float fallback) {
             EXPECT_EQ(got, c.warned && std::string(name) == c.factor ? fallback : given) << name;
         };
-        expect("column_count", static_cast<float>(checked.column_count), static_cast<float>(c.tuning.column_count),
-               static_cast<float>(defaults.column_count));
+        expect("column_count", static_cast<float>(checked.column_count),
+               static_cast<float>(c.tuning.column_count), static_cast<float>(defaults.column_count));
         expect("max_diff", checked.max_diff, c.tuning.max_diff, defaults.max_diff);
         expect("dust_speed", checked.dust_speed, c.tuning.dust_speed, defaults.dust_speed);
         expect("dust_acceleration", checked.dust_acceleration, c.tuning.dust_acceleration,
@@ -405,7 +408,8 @@ TEST_F(SandTest, TheStripShowsTheDrawnHeightsOnTheAnchor) {
     SetColumns(sand, {0.0f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f});
     sand.Update(kDt);
     uint32_t start = 0, count = 18;
-    const auto* vertices = static_cast<const platform::gpu::Vertex*>(sand.GetModel()->GetVertexBuffer()->Lock(&start, &count));
+    const auto* vertices =
+        static_cast<const platform::gpu::Vertex*>(sand.GetModel()->GetVertexBuffer()->Lock(&start, &count));
     ASSERT_NE(vertices, nullptr);
     for (size_t i = 0; i < 9; ++i) {
         SCOPED_TRACE(i);

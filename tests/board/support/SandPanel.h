@@ -1,6 +1,6 @@
 #pragma once
-#include "core/Vector2.h"
 #include "core/Matrix4.h"
+#include "core/Vector2.h"
 #include "gui/GUIWindow.h"
 #include "render/model/ModelInstance.h"
 #include <memory>
@@ -16,7 +16,8 @@ public:
     SandPanel(const Vector2& centre, const Vector2& size)
         : m_model(std::make_unique<ModelInstance>(cModelRef(), 0u)),
           m_back(std::make_unique<GUIWindow>("sand_back", nullptr)) {
-        m_model->bounds.SetLimits({-0.5f * size.x, -0.5f * size.y, 0.0f}, {0.5f * size.x, 0.5f * size.y, 0.0f});
+        m_model->bounds.SetLimits({-0.5f * size.x, -0.5f * size.y, 0.0f},
+                                  {0.5f * size.x, 0.5f * size.y, 0.0f});
         m_back->GetVisual().SetModelInstance(m_model.get());
         anchor = new GUIWindow("sand", m_back.get());
         m_back->SetLocalMatrix(Matrix4::Translation(centre.x, centre.y, 0.0f));
