@@ -9,14 +9,15 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # wait_for_window PID: prints the id of the game's window once it is mapped.
 wait_for_window() {
   local pid=$1
-  for _ in $(seq 1 200); do
+  # A loaded machine can take long to start the game; 60 s keeps it from failing for that alone.
+  for _ in $(seq 1 600); do
     kill -0 "$pid" 2>/dev/null || fail "the game ended before its window appeared"
     local id
     id=$(xdotool search --onlyvisible --name "^$TITLE\$" 2>/dev/null | head -n 1 || true)
     [[ -n "$id" ]] && { echo "$id"; return 0; }
     sleep 0.1
   done
-  fail "no window titled '$TITLE' within 20 s"
+  fail "no window titled '$TITLE' within 60 s"
 }
 
 # wait_for_exit PID SECONDS: sets EXIT_STATUS to the exit status of PID,
