@@ -26,4 +26,6 @@ public:
     Cell* hoverCell = nullptr;    // borrowed
     Cell* selectedCell = nullptr; // borrowed
     Chip* selectedChip = nullptr; // borrowed: the chip of the selected cell when it was picked
+    Cell* forcedCell = nullptr;   // borrowed: the only cell a tutorial hint lets the player pick
+    bool inputEnabled = true;
 };

@@ -1,5 +1,7 @@
 #include "game/GameBoardHost.h"
 #include "game/GameLogicConfig.h"
+#include "game/GamePanel.h"
+#include "game/profile/Profile.h"
 
 namespace {
 
@@ -24,6 +26,16 @@ BoardTuning TuningOf(const GameLogicConfig& config) {
     return tuning;
 }
 
+// The bought level of entry index of a profile's upgrade table; 0 without a
+// profile or such an entry.
+int32_t BoughtLevel(const std::vector<UpgradePair> Profile::*table, int32_t index) {
+    const Profile* profile = Profile::GetCurrent();
+    if (profile == nullptr || index < 0) return 0;
+    const std::vector<UpgradePair>& levels = profile->*table;
+    const auto entry = static_cast<size_t>(index);
+    return entry < levels.size() ? levels[entry].bought : 0;
+}
+
 } // namespace
 
 GameBoardHost::~GameBoardHost() {
@@ -42,4 +54,37 @@ std::vector<float> GameBoardHost::GetUpgradeList(int32_t index) const {
     const auto& upgrades = GameLogicConfig::Instance()->upgrades;
     if (index < 0 || static_cast<size_t>(index) >= upgrades.size()) return {};
     return upgrades[static_cast<size_t>(index)];
+}
+
+void GameBoardHost::AddScore(int32_t points, const Vector3& position) {
+    GamePanel::Instance()->AddScore(points, position);
+}
+
+void GameBoardHost::AddMana(float amount) {
+    GamePanel::Instance()->AddMana(amount);
+}
+
+void GameBoardHost::UpdateKeys(int32_t colour, const Vector2& position) {
+    GamePanel::Instance()->UpdateKeys(colour, position);
+}
+
+uint32_t GameBoardHost::GetPanelUpdateCount() const {
+    return GamePanel::Instance()->update_count;
+}
+
+int32_t GameBoardHost::GetPowerUpLevel(int32_t index) const {
+    return BoughtLevel(&Profile::powerup_upgrades, index);
+}
+
+float GameBoardHost::GetUpgradeValue(int32_t index) const {
+    const Profile* profile = Profile::GetCurrent();
+    return profile != nullptr ? profile->GetUpgradeValue(index) : 0.0f;
+}
+
+int32_t GameBoardHost::GetGeneralUpgradeLevel(int32_t index) const {
+    return BoughtLevel(&Profile::general_upgrades, index);
+}
+
+void GameBoardHost::ShakeScreen() {
+    GamePanel::Instance()->ShakeScreen();
 }

@@ -7,9 +7,8 @@
 // game configuration once, when the board first asks: the host is registered
 // before the start-up description chooses the language the configuration
 // reads its texts in. Registered by the program at start; it unregisters
-// itself when it goes. The panel's reports and counts and the profile's
-// bought levels go to the panel and the current profile; until those exist
-// they do nothing and read 0, as the board's own default host does.
+// itself when it goes. The panel's reports and counts go to the game panel;
+// the bought levels are the current profile's, and read 0 while there is none.
 class GameBoardHost : public Singletone<GameBoardHost>, public BoardHost {
 public:
     GameBoardHost() = default;
@@ -17,6 +16,15 @@ public:
 
     [[nodiscard]] const BoardTuning& GetTuning() const override;
     [[nodiscard]] std::vector<float> GetUpgradeList(int32_t index) const override;
+
+    void AddScore(int32_t points, const Vector3& position) override;
+    void AddMana(float amount) override;
+    void UpdateKeys(int32_t colour, const Vector2& position) override;
+    [[nodiscard]] uint32_t GetPanelUpdateCount() const override;
+    [[nodiscard]] int32_t GetPowerUpLevel(int32_t index) const override;
+    [[nodiscard]] float GetUpgradeValue(int32_t index) const override;
+    [[nodiscard]] int32_t GetGeneralUpgradeLevel(int32_t index) const override;
+    void ShakeScreen() override;
 
 private:
     mutable std::optional<BoardTuning> m_tuning;

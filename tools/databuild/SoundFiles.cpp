@@ -235,6 +235,29 @@ int WriteSampleSounds(const fs::path& pack) {
     WriteWav(game / "bonus_sand.wav", ToStereo(sandBonus, 0.0f, 0.6f));
     ++files;
 
+    // The panel: a key and a coin landing, the flask filling, coins taking
+    // off, three totems waking, three combo pop-ups and the looping alarm.
+    WriteWav(game / "crystal_finish.wav", ToStereo(Glide(0.3f, 1175.0f, 1760.0f, 5.0f), 0.0f, 0.5f));
+    WriteWav(game / "coin_finish.wav", ToStereo(Glide(0.1f, 2637.0f, 2637.0f, 9.0f), 0.0f, 0.4f));
+    WriteWav(game / "mana.wav", ToStereo(Glide(0.6f, 330.0f, 990.0f, 3.0f), 0.0f, 0.6f));
+    WriteWav(game / "coin_start.wav", ToStereo(Glide(0.12f, 1976.0f, 2349.0f, 8.0f), 0.0f, 0.4f));
+    files += 4;
+    for (int i = 0; i < 3; ++i) {
+        const float pitch = 523.25f * (1.0f + 0.25f * static_cast<float>(i));
+        WriteWav(game / ("totem_ready_" + std::to_string(i) + ".wav"),
+                 ToStereo(Glide(0.4f, pitch, pitch * 2.0f, 4.0f), 0.0f, 0.5f));
+        Signal combo;
+        for (int note = 0; note <= i + 1; ++note)
+            Add(combo, Glide(0.2f, pitch * (1.0f + 0.5f * static_cast<float>(note)), pitch, 5.0f),
+                Frames(0.08f) * static_cast<size_t>(note), 0.4f);
+        WriteWav(game / ("popup_combo_" + std::to_string(i) + ".wav"), ToStereo(combo, 0.0f, 0.5f));
+        files += 2;
+    }
+    Signal alarm = Glide(0.25f, 880.0f, 880.0f, 6.0f);
+    Add(alarm, Glide(0.25f, 660.0f, 660.0f, 6.0f), Frames(0.25f), 0.6f);
+    WriteWav(game / "time_ending.wav", ToStereo(alarm, 0.0f, 0.4f));
+    ++files;
+
     WriteOgg(pack / "audio" / "music" / "menu.ogg", MenuMusic(), 0.3f);
     ++files;
     return files;

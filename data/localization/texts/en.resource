@@ -64,5 +64,20 @@
 			<text id="HELP_PAGE_3_1" text="A full flask wakes the totems:"/>
 			<text id="HELP_PAGE_3_2" text="click one to cast its spell."/>
 		</section>
+		<section name="panel">
+			<text id="PANEL_MENU" text="Menu"/>
+			<text id="GAME_MENU_TITLE" text="Game paused"/>
+			<text id="GAME_MENU_BACK" text="Play on"/>
+			<text id="GAME_MENU_HELP" text="Help"/>
+			<text id="GAME_MENU_EXIT" text="Main menu"/>
+			<text id="good_combo" text="Good combo x"/>
+			<text id="excellent_combo" text="Excellent combo x"/>
+			<text id="perfect_combo" text="Perfect combo x"/>
+			<text id="icon_bomb_popup" text="Bomb: blows up the chips around a cell"/>
+			<text id="icon_time_popup" text="Swap: trades any two chips"/>
+			<text id="icon_explosion_popup" text="Explosion: clears a row and a column"/>
+			<text id="icon_shuffle_popup" text="Shuffle: mixes the whole board"/>
+			<text id="icon_discard_popup" text="Discard: takes every chip of a colour"/>
+		</section>
 	</resource>
 </resources>

@@ -64,5 +64,20 @@
 			<text id="HELP_PAGE_3_1" text="Полный флакон будит тотемы:"/>
 			<text id="HELP_PAGE_3_2" text="нажми на тотем, чтобы вызвать чары."/>
 		</section>
+		<section name="panel">
+			<text id="PANEL_MENU" text="Меню"/>
+			<text id="GAME_MENU_TITLE" text="Пауза"/>
+			<text id="GAME_MENU_BACK" text="Играть"/>
+			<text id="GAME_MENU_HELP" text="Помощь"/>
+			<text id="GAME_MENU_EXIT" text="В меню"/>
+			<text id="good_combo" text="Хорошая цепочка x"/>
+			<text id="excellent_combo" text="Отличная цепочка x"/>
+			<text id="perfect_combo" text="Безупречная цепочка x"/>
+			<text id="icon_bomb_popup" text="Бомба: взрывает реликвии вокруг клетки"/>
+			<text id="icon_time_popup" text="Обмен: меняет местами любые две реликвии"/>
+			<text id="icon_explosion_popup" text="Взрыв: очищает ряд и столбец"/>
+			<text id="icon_shuffle_popup" text="Перемешка: мешает всё поле"/>
+			<text id="icon_discard_popup" text="Сброс: забирает все реликвии одного цвета"/>
+		</section>
 	</resource>
 </resources>
