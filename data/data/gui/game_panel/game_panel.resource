@@ -42,7 +42,7 @@
 				<state name="alarm" frames="0 1" speed="0.5"/>
 			</model>
 			<model name="colba_back" quad="56 300 104 160"/>
-			<model name="colba_full" quad="60 304 96 140" grow="60 304 96 1" order="1">
+			<model name="colba_full" quad="60 304 96 140" grow="60 304 96 1" uv="0.25 0.5" order="1">
 				<state name="main" frames="0 1" speed="1"/>
 			</model>
 			<model name="colba_full_top" quad="60 440 96 8" grow="60 304 96 8" order="2">
@@ -54,7 +54,7 @@
 			<model name="bubbles_top" quad="112 420 24 24" grow="112 304 24 24" order="3">
 				<state name="main" frames="0 1" speed="1"/>
 			</model>
-			<model name="mana_glow" quad="52 296 112 168" grow="108 380 1 1" order="4">
+			<model name="mana_glow" quad="52 440 112 28" grow="108 454 1 1" order="4">
 				<state name="mana" frames="0 1" speed="0.5"/>
 			</model>
 			<model name="mana_bonus_box" quad="16 262 184 30"/>
@@ -101,14 +101,14 @@
 			<shader name="coin" diffuse="textures\chip_key" opacity="textures\chip_key_mask"/>
 			<shader name="crystal" diffuse="textures\gem" opacity="textures\gem_mask"/>
 			<shader name="clock_back" diffuse="textures\gradient"/>
-			<shader name="clock_shade2" diffuse="textures\white"/>
+			<shader name="clock_shade2" diffuse="textures\gem" opacity="textures\gem_mask"/>
 			<shader name="clock_arrow" diffuse="textures\white"/>
 			<shader name="medal_gold" diffuse="textures\gem" opacity="textures\gem_mask"/>
 			<shader name="medal_silver" diffuse="textures\gem" opacity="textures\gem_mask"/>
 			<shader name="medal_bronze" diffuse="textures\gem" opacity="textures\gem_mask"/>
 			<shader name="alarm_glow" diffuse="textures\chip_glow" opacity="textures\chip_glow_mask"/>
 			<shader name="colba_back" diffuse="textures\gradient"/>
-			<shader name="colba_full" diffuse="textures\white"/>
+			<shader name="colba_full" diffuse="textures\chips" opacity="textures\chips_mask"/>
 			<shader name="colba_full_top" diffuse="textures\white"/>
 			<shader name="bubbles_mana" diffuse="textures\chip_glow" opacity="textures\chip_glow_mask"/>
 			<shader name="bubbles_top" diffuse="textures\chip_glow" opacity="textures\chip_glow_mask"/>
@@ -158,49 +158,49 @@
 			<static name="keys_center" helper="keys_center_box" font_id="0" alignment="cc" text=""/>
 			<static name="keys_right" helper="keys_right_box" font_id="0" alignment="cc" text=""/>
 			<window name="clock_back" model="clock_back"/>
-			<window name="clock_shade2" model="clock_shade2" color="0.3 0.3 0.6 0.7"/>
-			<window name="clock_arrow" model="clock_arrow" color="1 0.9 0.2 1"/>
-			<window name="medal_gold" model="medal_gold" color="1 0.85 0.2 1"/>
-			<window name="medal_silver" model="medal_silver" color="0.8 0.8 0.85 1"/>
-			<window name="medal_bronze" model="medal_bronze" color="0.8 0.5 0.25 1"/>
-			<window name="alarm_glow" model="alarm_glow" color="1 0.2 0.2 1"/>
+			<window name="clock_shade2" model="clock_shade2"/>
+			<window name="clock_arrow" model="clock_arrow"/>
+			<window name="medal_gold" model="medal_gold"/>
+			<window name="medal_silver" model="medal_silver"/>
+			<window name="medal_bronze" model="medal_bronze"/>
+			<window name="alarm_glow" model="alarm_glow"/>
 			<window name="colba_back" model="colba_back"/>
-			<window name="colba_full" model="colba_full" color="0.2 0.4 1 0.9"/>
-			<window name="colba_full_top" model="colba_full_top" color="0.6 0.8 1 1"/>
+			<window name="colba_full" model="colba_full"/>
+			<window name="colba_full_top" model="colba_full_top"/>
 			<window name="bubbles_mana" model="bubbles_mana"/>
 			<window name="bubbles_top" model="bubbles_top"/>
 			<window name="mana_glow" model="mana_glow"/>
 			<static name="mana_bonus_score" helper="mana_bonus_box" font_id="0" alignment="cc" text=""/>
-			<window name="totem_inactive_0" model="totem_inactive_0" color="0.5 0.5 0.5 1"/>
+			<window name="totem_inactive_0" model="totem_inactive_0"/>
 			<checkbox name="totem_0" model="totem_0"/>
 			<window name="coin4" model="coin4"/>
-			<window name="level_1_0" model="level_1_0" color="1 0.85 0.2 1"/>
-			<window name="level_2_0" model="level_2_0" color="1 0.85 0.2 1"/>
-			<window name="level_3_0" model="level_3_0" color="1 0.85 0.2 1"/>
-			<window name="totem_inactive_1" model="totem_inactive_1" color="0.5 0.5 0.5 1"/>
+			<window name="level_1_0" model="level_1_0"/>
+			<window name="level_2_0" model="level_2_0"/>
+			<window name="level_3_0" model="level_3_0"/>
+			<window name="totem_inactive_1" model="totem_inactive_1"/>
 			<checkbox name="totem_1" model="totem_1"/>
 			<window name="coin3" model="coin3"/>
-			<window name="level_1_1" model="level_1_1" color="1 0.85 0.2 1"/>
-			<window name="level_2_1" model="level_2_1" color="1 0.85 0.2 1"/>
-			<window name="level_3_1" model="level_3_1" color="1 0.85 0.2 1"/>
-			<window name="totem_inactive_2" model="totem_inactive_2" color="0.5 0.5 0.5 1"/>
+			<window name="level_1_1" model="level_1_1"/>
+			<window name="level_2_1" model="level_2_1"/>
+			<window name="level_3_1" model="level_3_1"/>
+			<window name="totem_inactive_2" model="totem_inactive_2"/>
 			<checkbox name="totem_2" model="totem_2"/>
 			<window name="coin2" model="coin2"/>
-			<window name="level_1_2" model="level_1_2" color="1 0.85 0.2 1"/>
-			<window name="level_2_2" model="level_2_2" color="1 0.85 0.2 1"/>
-			<window name="level_3_2" model="level_3_2" color="1 0.85 0.2 1"/>
-			<window name="totem_inactive_3" model="totem_inactive_3" color="0.5 0.5 0.5 1"/>
+			<window name="level_1_2" model="level_1_2"/>
+			<window name="level_2_2" model="level_2_2"/>
+			<window name="level_3_2" model="level_3_2"/>
+			<window name="totem_inactive_3" model="totem_inactive_3"/>
 			<checkbox name="totem_3" model="totem_3"/>
 			<window name="coin1" model="coin1"/>
-			<window name="level_1_3" model="level_1_3" color="1 0.85 0.2 1"/>
-			<window name="level_2_3" model="level_2_3" color="1 0.85 0.2 1"/>
-			<window name="level_3_3" model="level_3_3" color="1 0.85 0.2 1"/>
-			<window name="totem_inactive_4" model="totem_inactive_4" color="0.5 0.5 0.5 1"/>
+			<window name="level_1_3" model="level_1_3"/>
+			<window name="level_2_3" model="level_2_3"/>
+			<window name="level_3_3" model="level_3_3"/>
+			<window name="totem_inactive_4" model="totem_inactive_4"/>
 			<checkbox name="totem_4" model="totem_4"/>
 			<window name="coin0" model="coin0"/>
-			<window name="level_1_4" model="level_1_4" color="1 0.85 0.2 1"/>
-			<window name="level_2_4" model="level_2_4" color="1 0.85 0.2 1"/>
-			<window name="level_3_4" model="level_3_4" color="1 0.85 0.2 1"/>
+			<window name="level_1_4" model="level_1_4"/>
+			<window name="level_2_4" model="level_2_4"/>
+			<window name="level_3_4" model="level_3_4"/>
 			<static name="icons_popup_text" helper="popup_box" font_id="0" alignment="lc" text=""/>
 			<window name="sand_back" model="sand_back"/>
 			<window name="sand_glow" model="sand_glow"/>
