@@ -56,6 +56,9 @@ constexpr uint32_t kEscapeKey = 1;
 constexpr int32_t kBonusPoints = 1500;
 constexpr float kNoFlight = -1000.0f;
 constexpr float kFramesPerSecond = 12.0f;
+constexpr const char* kCoinModel = "chips\\chips_2\\i_coin";
+constexpr const char* kKeyGlowModel = "chips\\chips\\i_key_glow";
+constexpr const char* kKeyModel = "chips\\chips\\i_key";
 
 // General upgrades of the shop by goods.
 constexpr int32_t kCoinsGoods = 0, kClockGoods = 1, kManaGoods = 2;
@@ -151,6 +154,7 @@ GamePanel::GamePanel() {
     BuildMenus();
     BuildCombos();
     BuildAnimations();
+    CheckFlyingModels();
     LoadSounds();
     if (GUIWindow* menu = Child("menu_button"); menu != nullptr)
         menu->Subscribe("on_click", MakeDelegate(this, &GamePanel::OnMenuClicked));
@@ -181,12 +185,14 @@ void GamePanel::BuildTotems() {
         totem_buttons[i] = Child(("totem_" + std::to_string(i)).c_str());
         RegisterTotemHint(totem_buttons[i], kTotemHints[i]);
     }
-    panel_form->FindNumberedChildren("level_1", totem_level_1, 0);
-    panel_form->FindNumberedChildren("level_2", totem_level_2, 0);
-    panel_form->FindNumberedChildren("level_3", totem_level_3, 0);
-    for (auto* list : {&totem_level_1, &totem_level_2, &totem_level_3})
+    const std::pair<const char*, std::vector<GUIWindow*>*> marks[] = {
+        {"level_1", &totem_level_1}, {"level_2", &totem_level_2}, {"level_3", &totem_level_3}};
+    for (const auto& [prefix, list] : marks) {
+        panel_form->FindNumberedChildren(prefix, *list, 0);
         if (list->size() < kSlots)
-            LOG_ERROR("The game panel has %zu of the %zu level marks of a prefix", list->size(), kSlots);
+            LOG_ERROR("The game panel has %zu of the %zu windows \"%s_N\": the slots beyond show no level",
+                      list->size(), kSlots, prefix);
+    }
     for (size_t i = 0; i < kSlots; ++i) {
         totem_inactive[i] = Child(("totem_inactive_" + std::to_string(i)).c_str());
         RegisterTotemHint(totem_inactive[i], kTotemHints[i]);
@@ -237,6 +243,13 @@ void GamePanel::BuildAnimations() {
     coins_text = Child("coins_number");
     for (ModelAnimation* animation : {clock_arrow, flask, flask_top, bubbles_mana, bubbles_top})
         if (animation != nullptr) animation->SetSequence("main");
+}
+
+void GamePanel::CheckFlyingModels() const {
+    // The items fly without a picture when their model is missing, and still count.
+    for (const char* name : {kCoinModel, kKeyGlowModel, kKeyModel})
+        if (GUISystem::Instance()->FindModel(name) == nullptr)
+            LOG_ERROR("The GUI has no model \"%s\": flying items of it show no picture", name);
 }
 
 void GamePanel::LoadSounds() {
@@ -487,7 +500,7 @@ void GamePanel::AddCoins(const Vector2& position, int32_t count, float delay, bo
     for (int32_t k = 0; k < count; ++k) {
         auto path = std::make_unique<MovePath>(false);
         path->SetLine(Vector3{position.x, position.y, 0.0f}, target);
-        std::unique_ptr<ModelInstance> coin = CopyOfModel("chips\\chips_2\\i_coin");
+        std::unique_ptr<ModelInstance> coin = CopyOfModel(kCoinModel);
         if (coin != nullptr && coin->animation.GetSequences().contains("rotate")) {
             coin->animation.SetSequence("rotate");
             coin->animation.Play();
@@ -514,12 +527,12 @@ void GamePanel::UpdateKeys(int32_t colour, const Vector2& position) {
         tint = config.key_colors[static_cast<size_t>(colour)];
     else
         LOG_WARNING("There is no key colour %d: the key glows white", colour);
-    std::unique_ptr<ModelInstance> glow = CopyOfModel("chips\\chips\\i_key_glow");
+    std::unique_ptr<ModelInstance> glow = CopyOfModel(kKeyGlowModel);
     if (glow != nullptr) {
         glow->color = tint;
         glow->frame = static_cast<float>(colour);
     }
-    std::unique_ptr<ModelInstance> key = CopyOfModel("chips\\chips\\i_key");
+    std::unique_ptr<ModelInstance> key = CopyOfModel(kKeyModel);
     if (key != nullptr) key->frame = static_cast<float>(colour);
     items->AddWithParticles(FlyingItem::kNothing, std::move(paths[0]), nullptr, 11, config.speed);
     items->Add(kKeyArrival, std::move(paths[1]), std::move(glow), config.speed);

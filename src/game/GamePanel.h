@@ -153,6 +153,7 @@ private:
     void BuildMenus();
     void BuildCombos();
     void BuildAnimations();
+    void CheckFlyingModels() const;
     void LoadSounds();
     // The panel's child, or null with an error entry.
     [[nodiscard]] GUIWindow* Child(const char* name) const;

@@ -5,6 +5,7 @@
 #include "core/cConfig.h"
 #include "framework/GameOptions.h"
 #include "framework/ScreenTestSupport.h"
+#include "game/GameBoardHost.h"
 #include "game/GameItems.h"
 #include "game/GameLogic.h"
 #include "game/GameLogicConfig.h"
@@ -490,6 +491,8 @@ TEST_F(GamePanelTest, ALayoutWithoutItsWindowsIsLoggedAndThePanelStillCounts) {
                              "menu_button", "icons_popup_text"})
         EXPECT_NE(log.find("no window \"" + std::string(name) + "\""), std::string::npos) << name;
     EXPECT_NE(log.find("no layout \"gui\\windows\\combo_1\""), std::string::npos);
+    EXPECT_NE(log.find("0 of the 5 windows \"level_2_N\""), std::string::npos);
+    EXPECT_NE(log.find("no model \"chips\\chips_2\\i_coin\""), std::string::npos);
     panel.Start(stage);
     panel.Show();
     for (int i = 0; i < 5; ++i) {
@@ -508,6 +511,37 @@ TEST_F(GamePanelTest, ALayoutWithoutItsWindowsIsLoggedAndThePanelStillCounts) {
     EXPECT_EQ(panel.mana_fills, 1);
     EXPECT_EQ(panel.GetSandAnchor(), nullptr);
     EXPECT_EQ(panel.medal_stage, 0);
+}
+
+TEST_F(GamePanelTest, TheBoardHostForwardsReportsToThePanelAndReadsTheCurrentProfile) {
+    GamePanel& panel = Playing();
+    BoardHost& host = *GameBoardHost::Instance();
+    host.AddScore(40, Vector3{});
+    EXPECT_EQ(panel.score, 40);
+    panel.mana_need = 10.0f;
+    host.AddMana(4.0f);
+    EXPECT_FLOAT_EQ(panel.mana, 4.0f);
+    host.UpdateKeys(0, Vector2{300.0f, 300.0f});
+    EXPECT_EQ(panel.items->GetItems().size(), 3u);
+    panel.Update(0.0f);
+    panel.Update(0.0f);
+    EXPECT_EQ(host.GetPanelUpdateCount(), panel.update_count);
+    EXPECT_EQ(host.GetPanelUpdateCount(), 2u);
+
+    profile->powerup_upgrades[1].bought = 3;
+    profile->general_upgrades[4].bought = 2;
+    GameLogicConfig::Instance()->upgrades[1] = {0.0f, 0.0f, 1.5f, 2.5f, 3.5f};
+    EXPECT_EQ(host.GetPowerUpLevel(1), 3);
+    EXPECT_EQ(host.GetGeneralUpgradeLevel(4), 2);
+    EXPECT_FLOAT_EQ(host.GetUpgradeValue(1), 2.5f);
+    for (const int32_t index : {-1, 5}) {
+        EXPECT_EQ(host.GetPowerUpLevel(index), 0) << index;
+        EXPECT_EQ(host.GetGeneralUpgradeLevel(index), 0) << index;
+    }
+    profile.reset();
+    EXPECT_EQ(host.GetPowerUpLevel(1), 0) << "no profile";
+    EXPECT_EQ(host.GetGeneralUpgradeLevel(4), 0);
+    EXPECT_FLOAT_EQ(host.GetUpgradeValue(1), 0.0f);
 }
 
 } // namespace
