@@ -78,7 +78,8 @@ int32_t TotemLevel(const Profile& profile, int32_t spell) {
 float UpgradeFactor(const std::vector<float>& list, int32_t level, const char* what) {
     if (level < 0 || static_cast<size_t>(level) >= list.size()) {
         if (level != 0 || !list.empty())
-            LOG_WARNING("The %s upgrade level %d is beyond its list: the level keeps its %s", what, level, what);
+            LOG_WARNING("The %s upgrade level %d is beyond its list: the level keeps its %s", what, level,
+                        what);
         return 1.0f;
     }
     const float factor = list[static_cast<size_t>(level)];
@@ -97,7 +98,7 @@ float SpanOf(const ModelAnimation& animation) {
 // Where things fly to and effects sit: the centre of the window's model.
 Vector3 ModelCentre(const GUIWindow* window) {
     if (window == nullptr) return {};
-    const ModelInstance* model = const_cast<GUIWindow*>(window)->GetVisual().GetModel();
+    const ModelInstance* model = window->GetVisual().GetModel();
     return model != nullptr ? model->bounds.GetCenter() : Vector3{};
 }
 
@@ -136,8 +137,8 @@ std::u16string Text(const char* id) {
     return texts != nullptr ? texts->GetText(id) : std::u16string();
 }
 
-} // namespace
-
+// Moves the position toward target at 12 frames a second; the position as a
+// part of the current state's span (0 when it has none).
 float ApproachFrame(ModelAnimation& animation, float dt, float target) {
     const float position = animation.GetPosition();
     if (position < target)
@@ -146,6 +147,8 @@ float ApproachFrame(ModelAnimation& animation, float dt, float target) {
         animation.SetPosition(std::max(position - kFramesPerSecond * dt, target));
     return Fraction(animation.GetPosition(), SpanOf(animation));
 }
+
+} // namespace
 
 GamePanel::GamePanel() {
     time_ending_sound.SetByName("audio\\game\\time_ending");
@@ -206,10 +209,13 @@ void GamePanel::BuildTotems() {
 void GamePanel::BuildMenus() {
     game_menu = new GameOptions("gui\\windows\\game_menu", nullptr);
     game_menu->SetVisible(false);
-    game_menu->ConnectChildEvent("exit_to_menu", "on_click", MakeDelegate(this, &GamePanel::OnExitToMenuClicked));
-    game_menu->ConnectChildEvent("back_to_game", "on_click", MakeDelegate(this, &GamePanel::OnBackToGameClicked));
+    game_menu->ConnectChildEvent("exit_to_menu", "on_click",
+                                 MakeDelegate(this, &GamePanel::OnExitToMenuClicked));
+    game_menu->ConnectChildEvent("back_to_game", "on_click",
+                                 MakeDelegate(this, &GamePanel::OnBackToGameClicked));
     game_menu->ConnectChildEvent("help_button", "on_click", MakeDelegate(this, &GamePanel::OnHelpClicked));
-    game_menu->ConnectChildEvent("full_screen", "on_click", MakeDelegate(this, &GamePanel::OnFullScreenClicked));
+    game_menu->ConnectChildEvent("full_screen", "on_click",
+                                 MakeDelegate(this, &GamePanel::OnFullScreenClicked));
     help_window = new HelpWindow;
     if (GUIWindow* back = Child("sand_back"); back != nullptr) sand_window = new GUIWindow("sand", back);
     items = new GameItems(GUIWindowManager::Instance()->GetWindow("user"));
@@ -312,8 +318,10 @@ void GamePanel::Start(const StageInfo& stage) {
     const int32_t clockLevel = profile != nullptr ? GeneralLevel(*profile, kClockGoods) : 0;
     mana_need = stage.mana / UpgradeFactor(config.mana_upgrades, manaLevel, "mana");
     level_time = stage.time * UpgradeFactor(config.time_upgrades, clockLevel, "time");
-    if (mana_need <= 0.0f) LOG_WARNING("The stage \"%s\" needs no mana: the flask stays empty", stage.name.c_str());
-    if (level_time <= 0.0f) LOG_WARNING("The stage \"%s\" has no time: the clock stays still", stage.name.c_str());
+    if (mana_need <= 0.0f)
+        LOG_WARNING("The stage \"%s\" needs no mana: the flask stays empty", stage.name.c_str());
+    if (level_time <= 0.0f)
+        LOG_WARNING("The stage \"%s\" has no time: the clock stays still", stage.name.c_str());
     ShowText(level_name_text, stage.title);
 
     user_time = mana = 0.0f;
@@ -389,7 +397,8 @@ void GamePanel::Update(float dt) {
     });
     if (InputManager::Instance()->IsKeyPressed(kEscapeKey)) OpenMenu();
     if (reset_animations && panel_form->GetTransition() == GameForm::kWorking) {
-        for (ModelAnimation* animation : {clock_shade, clock_arrow, flask, flask_top, bubbles_mana, bubbles_top})
+        for (ModelAnimation* animation :
+             {clock_shade, clock_arrow, flask, flask_top, bubbles_mana, bubbles_top})
             if (animation != nullptr) animation->SetSequence("main");
         reset_animations = false;
     }
@@ -458,7 +467,8 @@ void GamePanel::AdvanceClock(float dt) {
 void GamePanel::AddScore(int32_t points, const Vector3& position) {
     const auto old = static_cast<uint32_t>(score);
     const uint32_t now = old + static_cast<uint32_t>(points);
-    constexpr std::array<std::pair<uint32_t, int32_t>, 3> kScores = {{{2000000, 3}, {1000000, 2}, {500000, 1}}};
+    constexpr std::array<std::pair<uint32_t, int32_t>, 3> kScores = {
+        {{2000000, 3}, {1000000, 2}, {500000, 1}}};
     for (const auto& [threshold, level] : kScores)
         if (old < threshold && threshold <= now) {
             GrantTrophy("scores", level);
@@ -515,7 +525,8 @@ void GamePanel::UpdateKeys(int32_t colour, const Vector2& position) {
     const Vector3 start{position.x, position.y, 0.0f};
     const Vector3 centre = ModelCentre(crystal_place);
     const Vector3 target{centre.x, centre.y, 0.0f};
-    const float height = std::min(Random::Range(config.y_spread_min, config.y_spread_max) + start.y, config.y_max);
+    const float height =
+        std::min(Random::Range(config.y_spread_min, config.y_spread_max) + start.y, config.y_max);
     const Vector3 control{(start.x + target.x) * 0.5f, height, 0.0f};
     std::array<std::unique_ptr<MovePath>, 3> paths;
     for (auto& path : paths) {
@@ -586,7 +597,8 @@ float GamePanel::DrainMana(float amount) {
     const float dt = cTimerManager::Instance()->GetFrameTime();
     float shown = 0.0f;
     for (ModelAnimation* animation : animations)
-        if (animation != nullptr) shown = std::max(shown, ApproachFrame(*animation, dt, target * SpanOf(*animation)));
+        if (animation != nullptr)
+            shown = std::max(shown, ApproachFrame(*animation, dt, target * SpanOf(*animation)));
     return mana_need * shown;
 }
 
@@ -644,7 +656,8 @@ void GamePanel::ReadyTotem(size_t slot, int32_t readyIndex) {
     if (button == nullptr) return;
     Profile* profile = Profile::GetCurrent();
     const Vector3 place = ModelCentre(button);
-    const bool hintShown = profile != nullptr && static_cast<size_t>(kHintTotemReady) < profile->hint_flags.size() &&
+    const bool hintShown = profile != nullptr &&
+                           static_cast<size_t>(kHintTotemReady) < profile->hint_flags.size() &&
                            profile->hint_flags[kHintTotemReady];
     if (!hintShown && logic != nullptr) {
         logic->ShowHint(kHintTotemReady, Vector3{place.x - 40.0f, place.y, place.z}, 0);
@@ -655,7 +668,8 @@ void GamePanel::ReadyTotem(size_t slot, int32_t readyIndex) {
     effect->SetPosition(place);
     totem_effects.push_back(std::move(effect));
     // More chosen totems than sounds share the last one.
-    const auto sound = static_cast<size_t>(std::min(readyIndex, static_cast<int32_t>(totem_ready_sounds.size()) - 1));
+    const auto sound =
+        static_cast<size_t>(std::min(readyIndex, static_cast<int32_t>(totem_ready_sounds.size()) - 1));
     PlayOnce(totem_ready_sounds[sound]);
     button->SetVisible(true);
 }
@@ -696,7 +710,8 @@ void GamePanel::OnTotemClicked(GUIWindow* button) {
     if (button->GetProperty("checked") == "true") {
         checked_totem = button;
         const auto slot = std::find(totem_buttons.begin(), totem_buttons.end(), button);
-        if (slot != totem_buttons.end()) selected_spell = totem_spells[static_cast<size_t>(slot - totem_buttons.begin())];
+        if (slot != totem_buttons.end())
+            selected_spell = totem_spells[static_cast<size_t>(slot - totem_buttons.begin())];
     }
 }
 

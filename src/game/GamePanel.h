@@ -179,7 +179,3 @@ private:
     void OnExitToMenuClicked(GUIWindow* clicked);
     void OpenMenu();
 };
-
-// Moves the animation's position toward target at 12 frames per second of
-// dt; the position as a fraction of its current state's span (0 when it has none).
-float ApproachFrame(ModelAnimation& animation, float dt, float target);

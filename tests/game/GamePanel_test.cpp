@@ -9,8 +9,8 @@
 #include "game/GameItems.h"
 #include "game/GameLogic.h"
 #include "game/GameLogicConfig.h"
-#include "game/HelpWindow.h"
 #include "game/GamePanel.h"
+#include "game/HelpWindow.h"
 #include "game/profile/Profile.h"
 #include "gui/GUIStatic.h"
 #include "render/model/ModelAnimation.h"
@@ -83,7 +83,8 @@ TEST_F(GamePanelTest, StartAppliesTheUpgradeFactorsAndANoKeyLevelNeedsAHundredKe
         float factor; // the lists' entry at that level
         float time, mana;
     };
-    for (const Case c : {Case{2, 0.0f, 120.0f, 50.0f}, Case{2, 1.5f, 180.0f, 50.0f / 1.5f}, Case{4, 1.5f, 180.0f, 50.0f / 1.5f}}) {
+    for (const Case c : {Case{2, 0.0f, 120.0f, 50.0f}, Case{2, 1.5f, 180.0f, 50.0f / 1.5f},
+                         Case{4, 1.5f, 180.0f, 50.0f / 1.5f}}) {
         GamePanel& panel = Sample();
         GameLogicConfig& config = *GameLogicConfig::Instance();
         config.time_upgrades.assign(5, 0.0f);
@@ -145,7 +146,8 @@ TEST_F(GamePanelTest, MedalStagesPassStrictlyAboveTheirBoundsOneStagePerUpdate) 
     EXPECT_EQ(again.medal_stage, 1) << "a long frame passes one stage";
     EXPECT_TRUE(again.lost);
     EXPECT_FLOAT_EQ(again.user_time, again.level_time);
-    EXPECT_FLOAT_EQ(again.clock_arrow->GetPosition(), again.clock_arrow->GetDuration() * again.clock_arrow->GetRate());
+    EXPECT_FLOAT_EQ(again.clock_arrow->GetPosition(),
+                    again.clock_arrow->GetDuration() * again.clock_arrow->GetRate());
     again.Update(0.0f);
     again.Update(0.0f);
     again.Update(0.0f);
@@ -253,8 +255,8 @@ TEST_F(GamePanelTest, TotemsWakeByFifthsOfTheFlaskAndEmptySlotsPayCoinsOfTheHigh
         int32_t slots;
         int32_t coins; // paid by that step
     };
-    const Case cases[] = {{3, 0.19f, 0, 0}, {3, 0.2f, 1, 2},  {2, 0.2f, 1, 1}, {4, 0.2f, 1, 3},
-                          {3, 1.0f, 5, 10}, {0, 1.0f, 5, 0},  {1, 1.0f, 5, 0}, {2, 1.0f, 5, 5},
+    const Case cases[] = {{3, 0.19f, 0, 0}, {3, 0.2f, 1, 2}, {2, 0.2f, 1, 1}, {4, 0.2f, 1, 3},
+                          {3, 1.0f, 5, 10}, {0, 1.0f, 5, 0}, {1, 1.0f, 5, 0}, {2, 1.0f, 5, 5},
                           {4, 1.0f, 5, 15}, {3, 0.6f, 3, 6}};
     for (const Case c : cases) {
         SCOPED_TRACE(testing::Message() << "coins level " << c.coinsLevel << ", fill " << c.fill);
@@ -281,7 +283,8 @@ TEST_F(GamePanelTest, TotemsWakeByFifthsOfTheFlaskAndEmptySlotsPayCoinsOfTheHigh
         EXPECT_EQ(panel.totem_effects.size(), static_cast<size_t>((c.slots >= 2) + (c.slots >= 4)));
         for (size_t i = 0; i < GamePanel::kSlots; ++i)
             if (i != 1 && i != 3) {
-                EXPECT_EQ(panel.totem_coins[i]->IsVisible(), c.coinsLevel >= 2 && static_cast<int32_t>(i) >= c.slots)
+                EXPECT_EQ(panel.totem_coins[i]->IsVisible(),
+                          c.coinsLevel >= 2 && static_cast<int32_t>(i) >= c.slots)
                     << i;
             }
     }
@@ -343,9 +346,10 @@ TEST_F(GamePanelTest, ComboPopUpsByChainLength) {
         std::u16string points;
         int32_t trophy;
     };
-    const Case cases[] = {{4, 0, u"Good combo x4", u"+800", 0},      {5, 0, u"Good combo x5", u"+1000", 1},
-                          {6, 1, u"Excellent combo x6", u"+1200", 1}, {8, 2, u"Perfect combo x8", u"+1600", 1},
-                          {10, 2, u"Perfect combo x10", u"+2000", 2}, {15, 2, u"Perfect combo x15", u"+3000", 3}};
+    const Case cases[] = {
+        {4, 0, u"Good combo x4", u"+800", 0},       {5, 0, u"Good combo x5", u"+1000", 1},
+        {6, 1, u"Excellent combo x6", u"+1200", 1}, {8, 2, u"Perfect combo x8", u"+1600", 1},
+        {10, 2, u"Perfect combo x10", u"+2000", 2}, {15, 2, u"Perfect combo x15", u"+3000", 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chain);
         GamePanel& panel = Playing();
@@ -356,7 +360,8 @@ TEST_F(GamePanelTest, ComboPopUpsByChainLength) {
         EXPECT_EQ(TextOf(panel.combo_form->FindChild("combo_score")), c.points);
         EXPECT_TRUE(Playing(panel.combo_sounds[c.popUp]));
         EXPECT_EQ(profile->trophy_levels[2], c.trophy);
-        const std::vector<int32_t> modes = c.trophy > 0 ? std::vector<int32_t>{22, 23} : std::vector<int32_t>{};
+        const std::vector<int32_t> modes =
+            c.trophy > 0 ? std::vector<int32_t>{22, 23} : std::vector<int32_t>{};
         EXPECT_EQ(logic.modeRequests, modes);
         logic.modeRequests.clear();
     }

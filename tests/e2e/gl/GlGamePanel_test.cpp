@@ -5,8 +5,8 @@
 #include "board/CellManager.h"
 #include "core/Singletone.h"
 #include "e2e/gl/GlTestSupport.h"
-#include "framework/GameOptions.h"
 #include "framework/GameForm.h"
+#include "framework/GameOptions.h"
 #include "game/GameLogic.h"
 #include "game/GameLogicConfig.h"
 #include "game/GamePanel.h"
@@ -116,7 +116,8 @@ TEST_F(GlGamePanel, AStartedPanelCountsTimeAndManaAndItsMenuOpensOverIt) {
     EXPECT_EQ(panel.mana_fills, 1);
     EXPECT_GT(Distance(shadeBefore, shadeAfter), 30) << Text(shadeBefore) << " then " << Text(shadeAfter);
     EXPECT_GT(Distance(flaskBefore, flaskAfter), 30) << Text(flaskBefore) << " then " << Text(flaskAfter);
-    EXPECT_GT(std::max({flaskAfter.r, flaskAfter.g, flaskAfter.b}) - std::min({flaskAfter.r, flaskAfter.g, flaskAfter.b}),
+    EXPECT_GT(std::max({flaskAfter.r, flaskAfter.g, flaskAfter.b}) -
+                  std::min({flaskAfter.r, flaskAfter.g, flaskAfter.b}),
               80)
         << "the coloured fill: " << Text(flaskAfter);
 
