@@ -80,12 +80,6 @@ protected:
         RenderManager::Instance()->GetRenderSystem().Present();
         return pixel;
     }
-    static int Distance(const Pixel& a, const Pixel& b) {
-        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-    }
-    static std::string Text(const Pixel& p) {
-        return std::to_string(p.r) + " " + std::to_string(p.g) + " " + std::to_string(p.b);
-    }
 
     std::filesystem::path m_folder;
     std::unique_ptr<Profile> m_profile;
@@ -114,12 +108,14 @@ TEST_F(GlGamePanel, AStartedPanelCountsTimeAndManaAndItsMenuOpensOverIt) {
     const Pixel shadeAfter = DrawAndRead(kShade), flaskAfter = DrawAndRead(kFlask);
     EXPECT_EQ(panel.medal_stage, 1) << "gold has passed";
     EXPECT_EQ(panel.mana_fills, 1);
-    EXPECT_GT(Distance(shadeBefore, shadeAfter), 30) << Text(shadeBefore) << " then " << Text(shadeAfter);
-    EXPECT_GT(Distance(flaskBefore, flaskAfter), 30) << Text(flaskBefore) << " then " << Text(flaskAfter);
+    EXPECT_GT(PixelDistance(shadeBefore, shadeAfter), 30)
+        << PixelText(shadeBefore) << " then " << PixelText(shadeAfter);
+    EXPECT_GT(PixelDistance(flaskBefore, flaskAfter), 30)
+        << PixelText(flaskBefore) << " then " << PixelText(flaskAfter);
     EXPECT_GT(std::max({flaskAfter.r, flaskAfter.g, flaskAfter.b}) -
                   std::min({flaskAfter.r, flaskAfter.g, flaskAfter.b}),
               80)
-        << "the coloured fill: " << Text(flaskAfter);
+        << "the coloured fill: " << PixelText(flaskAfter);
 
     // As the menu button and Escape open it.
     panel.game_menu->MoveToFront(false);
@@ -127,8 +123,9 @@ TEST_F(GlGamePanel, AStartedPanelCountsTimeAndManaAndItsMenuOpensOverIt) {
     Run(0.5f);
     ASSERT_TRUE(panel.IsMenuOpen());
     const Pixel menuOpen = DrawAndRead(kMenu);
-    EXPECT_GT(Distance(menuBefore, menuOpen), 30) << Text(menuBefore) << " then " << Text(menuOpen);
-    EXPECT_LT(Distance(DrawAndRead(kFlask), flaskAfter), 10) << "the panel stays drawn beside the menu";
+    EXPECT_GT(PixelDistance(menuBefore, menuOpen), 30)
+        << PixelText(menuBefore) << " then " << PixelText(menuOpen);
+    EXPECT_LT(PixelDistance(DrawAndRead(kFlask), flaskAfter), 10) << "the panel stays drawn beside the menu";
 }
 
 } // namespace

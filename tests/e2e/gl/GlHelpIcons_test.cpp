@@ -50,12 +50,6 @@ protected:
         RenderManager::Instance()->GetRenderSystem().Present();
         return pixel;
     }
-    static int Distance(const Pixel& a, const Pixel& b) {
-        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-    }
-    static std::string Text(const Pixel& p) {
-        return std::to_string(p.r) + " " + std::to_string(p.g) + " " + std::to_string(p.b);
-    }
 
     std::filesystem::path m_folder;
 };
@@ -70,13 +64,15 @@ TEST_F(GlHelpIcons, EveryIconDrawsItsOwnModelAndThePagesTurn) {
         help->FindChild(name)->SetVisible(false);
     const Pixel panelLeft = DrawAndRead(kLeftX), panelRight = DrawAndRead(kRightX);
 
-    EXPECT_GT(Distance(chip, panelLeft), 60) << "chip " << Text(chip) << " over " << Text(panelLeft);
-    EXPECT_GT(Distance(ice, panelRight), 30) << "ice " << Text(ice) << " over " << Text(panelRight);
-    EXPECT_GT(Distance(key, panelLeft), 60) << "key " << Text(key);
-    EXPECT_GT(Distance(gem, panelRight), 60) << "gem " << Text(gem);
-    EXPECT_GT(Distance(chip, key), 60) << "the second page in the first one's place";
+    EXPECT_GT(PixelDistance(chip, panelLeft), 60)
+        << "chip " << PixelText(chip) << " over " << PixelText(panelLeft);
+    EXPECT_GT(PixelDistance(ice, panelRight), 30)
+        << "ice " << PixelText(ice) << " over " << PixelText(panelRight);
+    EXPECT_GT(PixelDistance(key, panelLeft), 60) << "key " << PixelText(key);
+    EXPECT_GT(PixelDistance(gem, panelRight), 60) << "gem " << PixelText(gem);
+    EXPECT_GT(PixelDistance(chip, key), 60) << "the second page in the first one's place";
     EXPECT_GT(std::max({chip.r, chip.g, chip.b}) - std::min({chip.r, chip.g, chip.b}), 80)
-        << "one coloured cell of the atlas, not the whole atlas: " << Text(chip);
+        << "one coloured cell of the atlas, not the whole atlas: " << PixelText(chip);
 }
 
 } // namespace

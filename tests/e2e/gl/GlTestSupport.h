@@ -106,6 +106,15 @@ inline Pixel ReadPixel(uint32_t x, uint32_t y) {
     return ReadPixels({{x, y}}).front();
 }
 
+// How far two pixels lie apart: the sum of the channels' differences.
+inline int PixelDistance(const Pixel& a, const Pixel& b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+inline std::string PixelText(const Pixel& p) {
+    return std::to_string(p.r) + " " + std::to_string(p.g) + " " + std::to_string(p.b);
+}
+
 inline void ExpectPixel(uint32_t x, uint32_t y, Pixel expected, int tolerance = 1,
                         const std::string& what = "") {
     const Pixel seen = ReadPixel(x, y);
