@@ -88,3 +88,15 @@ int32_t GameBoardHost::GetGeneralUpgradeLevel(int32_t index) const {
 void GameBoardHost::ShakeScreen() {
     GamePanel::Instance()->ShakeScreen();
 }
+
+GUIWindow* GameBoardHost::GetSandAnchor() const {
+    return GamePanel::Instance()->GetSandAnchor();
+}
+
+void GameBoardHost::SandBonus() {
+    GamePanel::Instance()->SandBonus();
+}
+
+void GameBoardHost::AddCoins(const Vector2& position, int32_t count, float delay, bool withSound) {
+    GamePanel::Instance()->AddCoins(position, count, delay, withSound);
+}

@@ -25,6 +25,9 @@ public:
     [[nodiscard]] float GetUpgradeValue(int32_t index) const override;
     [[nodiscard]] int32_t GetGeneralUpgradeLevel(int32_t index) const override;
     void ShakeScreen() override;
+    [[nodiscard]] GUIWindow* GetSandAnchor() const override;
+    void SandBonus() override;
+    void AddCoins(const Vector2& position, int32_t count, float delay, bool withSound) override;
 
 private:
     mutable std::optional<BoardTuning> m_tuning;

@@ -532,6 +532,13 @@ TEST_F(GamePanelTest, TheBoardHostForwardsReportsToThePanelAndReadsTheCurrentPro
     panel.Update(0.0f);
     EXPECT_EQ(host.GetPanelUpdateCount(), panel.update_count);
     EXPECT_EQ(host.GetPanelUpdateCount(), 2u);
+    ASSERT_NE(host.GetSandAnchor(), nullptr);
+    EXPECT_EQ(host.GetSandAnchor(), panel.GetSandAnchor());
+    EXPECT_EQ(host.GetSandAnchor()->GetParent(), panel.panel_form->FindChild("sand_back"));
+    host.SandBonus();
+    EXPECT_EQ(panel.score, 40 + 1500);
+    host.AddCoins(Vector2{-1000.0f, 0.0f}, 7, 0.0f, false);
+    EXPECT_EQ(profile->coins_total, 7);
 
     profile->powerup_upgrades[1].bought = 3;
     profile->general_upgrades[4].bought = 2;
