@@ -175,12 +175,14 @@ std::string WideToString(std::u16string_view text) {
     return out;
 }
 
-std::u16string ToWideString(std::string_view text) {
+namespace {
+
+std::u16string DecodeText(std::string_view text, bool lineBreaks) {
     std::u16string out;
     out.reserve(text.size());
     size_t i = 0;
     while (i < text.size()) {
-        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+        if (lineBreaks && text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
             out.push_back(u'\n');
             i += 2;
             continue;
@@ -190,6 +192,16 @@ std::u16string ToWideString(std::string_view text) {
         AppendUtf16(out, code);
     }
     return out;
+}
+
+} // namespace
+
+std::u16string ToWideString(std::string_view text) {
+    return DecodeText(text, true);
+}
+
+std::u16string Utf8ToWide(std::string_view text) {
+    return DecodeText(text, false);
 }
 
 std::string FormatString200(const char* format, ...) {

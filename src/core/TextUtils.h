@@ -34,6 +34,9 @@ void ToUtf8(std::u16string_view text, std::string& out);
 // data files write it) becomes one line feed first. Each ill-formed sequence
 // becomes U+FFFD. The result ends at the first zero character.
 [[nodiscard]] std::u16string ToWideString(std::string_view text);
+// The same without the line-break rule, for text a player typed: a
+// backslash and an n stay two characters.
+[[nodiscard]] std::u16string Utf8ToWide(std::string_view text);
 
 // printf into 200 bytes: the text is cut at 199 characters, never written past.
 [[nodiscard]] std::string FormatString200(const char* format, ...) __attribute__((format(printf, 1, 2)));

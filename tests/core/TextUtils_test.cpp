@@ -86,6 +86,13 @@ TEST(TextUtils, ToWideStringTurnsBackslashNIntoALineBreak) {
     }
 }
 
+TEST(TextUtils, Utf8ToWideKeepsATypedBackslashAndN) {
+    EXPECT_EQ(Utf8ToWide("C:\\new"), u"C:\\new");
+    EXPECT_EQ(Utf8ToWide("\xD0\x90\xF0\x9F\x98\x80"), u"\u0410\U0001F600");
+    EXPECT_EQ(Utf8ToWide("a\xC3"), u"a\xFFFD") << "ill-formed as ToWideString";
+    EXPECT_EQ(Utf8ToWide(std::string("ab\0cd", 5)), u"ab");
+}
+
 TEST(TextUtils, NumbersAreWrittenAsPrintfWritesThem) {
     EXPECT_EQ(ToString(0), "0");
     EXPECT_EQ(ToString(-42), "-42");

@@ -199,12 +199,14 @@ void WriteModelFile(const fs::path& description, const fs::path& out) {
     Save(out, ModelFileBytes(description, Root(description, document, "model")));
 }
 
-void WriteQuadModel(const fs::path& out, const QuadRect& rect, float u, float v, const QuadRect* from) {
+void WriteQuadModel(const fs::path& out, const QuadRect& rect, float u, float v, const QuadRect* from,
+                    uint32_t stillFrames) {
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("model");
-    root.append_attribute("kind") = from != nullptr ? "frames" : "static";
+    const bool framed = from != nullptr || stillFrames > 1;
+    root.append_attribute("kind") = framed ? "frames" : "static";
     // Controls take their hit areas from the box: a still quad measures it.
-    if (from == nullptr) root.append_attribute("live_bounds") = "true";
+    if (!framed) root.append_attribute("live_bounds") = "true";
     root.append_child("indices").text() = "0 1 2 2 1 3";
     const std::string right = std::to_string(u);
     const std::string bottom = std::to_string(v);
@@ -222,6 +224,9 @@ void WriteQuadModel(const fs::path& out, const QuadRect& rect, float u, float v,
     if (from != nullptr) {
         corners(root.append_child("frame"), *from);
         corners(root.append_child("frame"), rect);
+    } else if (stillFrames > 1) {
+        for (uint32_t frame = 0; frame < stillFrames; ++frame)
+            corners(root.append_child("frame"), rect);
     } else {
         corners(root, rect);
     }

@@ -65,8 +65,15 @@ int WriteModels(const DescriptionFile::Element& models, const std::string& scene
             u = values[0];
             v = values[1];
         }
+        uint32_t frames = 1;
+        if (const std::string* count = Attribute(model, "frames"); count != nullptr) {
+            const std::vector<float> values = Numbers(*count);
+            if (values.size() != 1 || values[0] < 2.0f || values[0] > 4096.0f || grow != nullptr)
+                throw std::runtime_error(what + ": \"frames\" needs one count of 2 to 4096 and no \"grow\"");
+            frames = static_cast<uint32_t>(values[0]);
+        }
         WriteQuadModel(pack / FolderOf(scene) / (*name + ".mlf"), rect, u, v,
-                       grow != nullptr ? &from : nullptr);
+                       grow != nullptr ? &from : nullptr, frames);
         ++written;
     }
     return written;

@@ -8,7 +8,8 @@
 // the model resource scene name + "\" + model name (the scene's folder, the
 // model's name as the file name). "uv" ("u v") gives the texture coordinates
 // of its bottom right corner (1 1 without); "grow" ("x y width height") makes
-// it a model of two vertex frames that grows from that rectangle to the quad.
+// it a model of two vertex frames that grows from that rectangle to the quad;
+// "frames" ("N") a model of N frames of the same quad, for long animations.
 // The engine reads none of the three: they are the data builder's own. Model
 // names must be lower case, as folder packs name files. Throws std::runtime_error naming the file and the
 // fault; returns how many files it wrote.

@@ -79,5 +79,36 @@
 			<text id="icon_shuffle_popup" text="Shuffle: mixes the whole board"/>
 			<text id="icon_discard_popup" text="Discard: takes every chip of a colour"/>
 		</section>
+		<section name="menus">
+			<text id="LOGO_STUDIO" text="Brightfen Studio"/>
+			<text id="LOGO_TITLE" text="Zorvatine Relics"/>
+			<text id="LOGO_PORTAL" text="Brought to you by our partners"/>
+			<text id="MENU_CANCEL" text="Cancel"/>
+			<text id="MENU_RETURN" text="Back"/>
+			<text id="NEW_PROFILE_TITLE" text="New player"/>
+			<text id="RENAME_PROFILE_TITLE" text="Rename player"/>
+			<text id="ENTER_YOUR_NAME" text="Please enter your name:"/>
+			<text id="profile_welcome" text="Welcome,"/>
+			<text id="profile_name_conflict_title" text="Name taken"/>
+			<text id="profile_name_conflict_text_0" text="A player of that name"/>
+			<text id="profile_name_conflict_text_1" text="already exists."/>
+			<text id="profile_name_conflict_text_2" text="Please choose another name."/>
+			<text id="DELETE_PROFILE_TITLE" text="Delete player"/>
+			<text id="DELETE_PROFILE_TEXT_0" text="Do you really want"/>
+			<text id="DELETE_PROFILE_TEXT_1" text="to delete"/>
+			<text id="DELETE_PROFILE_TEXT_3" text="?"/>
+			<text id="PROFILE_LIST_TITLE" text="Players"/>
+			<text id="PROFILE_NEW" text="New"/>
+			<text id="PROFILE_RENAME" text="Rename"/>
+			<text id="PROFILE_DELETE" text="Delete"/>
+			<text id="RECORDS_TITLE" text="Best scores"/>
+			<text id="HELP_MENU_TITLE" text="How to play"/>
+			<text id="HELP_MENU_LINE_0" text="Swap two neighbouring relics with the mouse."/>
+			<text id="HELP_MENU_LINE_1" text="Three or more of a kind in a row burst."/>
+			<text id="HELP_MENU_LINE_2" text="Clear the marked cells to win the level."/>
+			<text id="HELP_MENU_LINE_3" text="Coins buy upgrades in the shop."/>
+			<text id="HELP_MENU_LINE_4" text="Spells and totems help when you are stuck."/>
+			<text id="HELP_MENU_LINE_5" text="Escape opens the menu during a level."/>
+		</section>
 	</resource>
 </resources>

@@ -79,5 +79,36 @@
 			<text id="icon_shuffle_popup" text="Перемешка: мешает всё поле"/>
 			<text id="icon_discard_popup" text="Сброс: забирает все реликвии одного цвета"/>
 		</section>
+		<section name="menus">
+			<text id="LOGO_STUDIO" text="Студия Брайтфен"/>
+			<text id="LOGO_TITLE" text="Реликвии Зорватина"/>
+			<text id="LOGO_PORTAL" text="При поддержке наших партнёров"/>
+			<text id="MENU_CANCEL" text="Отмена"/>
+			<text id="MENU_RETURN" text="Назад"/>
+			<text id="NEW_PROFILE_TITLE" text="Новый игрок"/>
+			<text id="RENAME_PROFILE_TITLE" text="Новое имя"/>
+			<text id="ENTER_YOUR_NAME" text="Введите ваше имя:"/>
+			<text id="profile_welcome" text="Здравствуйте,"/>
+			<text id="profile_name_conflict_title" text="Имя занято"/>
+			<text id="profile_name_conflict_text_0" text="Игрок с таким именем"/>
+			<text id="profile_name_conflict_text_1" text="уже есть."/>
+			<text id="profile_name_conflict_text_2" text="Выберите другое имя."/>
+			<text id="DELETE_PROFILE_TITLE" text="Удалить игрока"/>
+			<text id="DELETE_PROFILE_TEXT_0" text="Вы действительно хотите"/>
+			<text id="DELETE_PROFILE_TEXT_1" text="удалить"/>
+			<text id="DELETE_PROFILE_TEXT_3" text="?"/>
+			<text id="PROFILE_LIST_TITLE" text="Игроки"/>
+			<text id="PROFILE_NEW" text="Новый"/>
+			<text id="PROFILE_RENAME" text="Имя"/>
+			<text id="PROFILE_DELETE" text="Удалить"/>
+			<text id="RECORDS_TITLE" text="Лучшие очки"/>
+			<text id="HELP_MENU_TITLE" text="Как играть"/>
+			<text id="HELP_MENU_LINE_0" text="Меняйте местами соседние реликвии мышью."/>
+			<text id="HELP_MENU_LINE_1" text="Три и более в ряд исчезают."/>
+			<text id="HELP_MENU_LINE_2" text="Очистите отмеченные клетки, чтобы пройти уровень."/>
+			<text id="HELP_MENU_LINE_3" text="За монеты в лавке покупаются улучшения."/>
+			<text id="HELP_MENU_LINE_4" text="Заклинания и тотемы помогут в трудную минуту."/>
+			<text id="HELP_MENU_LINE_5" text="Escape открывает меню во время уровня."/>
+		</section>
 	</resource>
 </resources>
