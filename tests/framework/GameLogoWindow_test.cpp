@@ -120,7 +120,10 @@ TEST_F(LogoTest, PointerComesBackNearTheEndAndTheWindowHides) {
 }
 
 TEST_F(LogoTest, WithoutAClockTheWindowEndsAtOnce) {
-    const struct { const char* why; const char* children; } cases[] = {
+    const struct {
+        const char* why;
+        const char* children;
+    } cases[] = {
         {"no white_background", "<window name=\"text\"/>"},
         {"a white_background without a model", "<window name=\"white_background\"/><window name=\"text\"/>"},
     };

@@ -24,10 +24,9 @@ struct QuadRect {
 
 // A quad model of the rectangle, textured from (0, 0) at its top left to
 // (u, v) at its bottom right, whose instances measure their box from its
-// vertices (the flag 0x8000), so that controls find their hit areas. With from, a model of two vertex frames that
-// goes from that rectangle (frame 0) to rect (frame 1). With more than one
-// still frame (and no from), a model of that many frames of the same quad: a
-// clock that a long animation runs over.
+// vertices (the flag 0x8000), so that controls find their hit areas. With from, a model of two vertex frames
+// that goes from that rectangle (frame 0) to rect (frame 1). With more than one still frame (and no from), a
+// model of that many frames of the same quad: a clock that a long animation runs over.
 void WriteQuadModel(const std::filesystem::path& out, const QuadRect& rect, float u, float v,
                     const QuadRect* from, uint32_t stillFrames = 1);
 
