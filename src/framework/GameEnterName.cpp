@@ -97,6 +97,10 @@ void ShowEnterName(const std::u16string& title, const std::u16string& text, cons
     name_box->Open(title, text, name);
 }
 
+bool IsEnterNameOpen() {
+    return name_box != nullptr && name_box->IsVisible();
+}
+
 std::u16string EnteredName(GUIWindow* box) {
     return box != nullptr ? Utf8ToWide(box->GetProperty("edit_text")) : std::u16string();
 }

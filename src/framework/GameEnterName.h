@@ -45,6 +45,8 @@ void TrimWhitespace(std::u16string& text);
 // button only close the box.
 void ShowEnterName(const std::u16string& title, const std::u16string& text, const std::u16string& name,
                    const DelegatePtr<GUIWindow*>& onAccept, const DelegatePtr<GUIWindow*>& onCancel);
+// The shared box exists and is visible, its disappear phase included.
+[[nodiscard]] bool IsEnterNameOpen();
 // The name a box passed to an "on_accept" delegate holds, read through its
 // "edit_text" and converted as typed text (no line-break rule).
 [[nodiscard]] std::u16string EnteredName(GUIWindow* box);

@@ -80,6 +80,12 @@
 			<text id="icon_discard_popup" text="Discard: takes every chip of a colour"/>
 		</section>
 		<section name="menus">
+			<text id="MAIN_START" text="Play"/>
+			<text id="MAIN_PROFILE" text="Players"/>
+			<text id="MAIN_OPTIONS" text="Options"/>
+			<text id="MAIN_RECORDS" text="Best scores"/>
+			<text id="MAIN_HELP" text="Help"/>
+			<text id="MAIN_EXIT" text="Quit"/>
 			<text id="LOGO_STUDIO" text="Brightfen Studio"/>
 			<text id="LOGO_TITLE" text="Zorvatine Relics"/>
 			<text id="LOGO_PORTAL" text="Brought to you by our partners"/>

@@ -80,6 +80,12 @@
 			<text id="icon_discard_popup" text="Сброс: забирает все реликвии одного цвета"/>
 		</section>
 		<section name="menus">
+			<text id="MAIN_START" text="Играть"/>
+			<text id="MAIN_PROFILE" text="Игроки"/>
+			<text id="MAIN_OPTIONS" text="Настройки"/>
+			<text id="MAIN_RECORDS" text="Рекорды"/>
+			<text id="MAIN_HELP" text="Помощь"/>
+			<text id="MAIN_EXIT" text="Выход"/>
 			<text id="LOGO_STUDIO" text="Студия Брайтфен"/>
 			<text id="LOGO_TITLE" text="Реликвии Зорватина"/>
 			<text id="LOGO_PORTAL" text="При поддержке наших партнёров"/>
