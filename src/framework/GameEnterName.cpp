@@ -1,6 +1,8 @@
 #include "framework/GameEnterName.h"
 #include "core/TextUtils.h"
 #include "gui/GUIEditBox.h"
+#include "gui/GUIMenuItem.h"
+#include "gui/GUIStatic.h"
 #include "input/InputManager.h"
 
 namespace {
@@ -52,10 +54,7 @@ void GameEnterName::Open(const std::u16string& title, const std::u16string& text
         label->SetProperty("text", WideToString(title));
     if (GUIWindow* label = FindChild("main_text_0"); label != nullptr)
         label->SetProperty("text", WideToString(text));
-    // The edit box's own text, not its property: a name is typed text, and
-    // the property would turn a backslash and an n into a line break.
-    if (auto* edit = dynamic_cast<GUIEditBox*>(FindChild("edit_box_name")); edit != nullptr)
-        edit->SetText(name);
+    if (GUIWindow* edit = FindChild("edit_box_name"); edit != nullptr) SetTypedText(*edit, name);
     UpdateOkButton(this);
 }
 
@@ -95,6 +94,17 @@ void ShowEnterName(const std::u16string& title, const std::u16string& text, cons
     name_box->Subscribe("on_accept", onAccept);
     name_box->Subscribe("on_cancel", onCancel);
     name_box->Open(title, text, name);
+}
+
+void SetTypedText(GUIWindow& window, const std::u16string& text) {
+    if (auto* label = dynamic_cast<GUIStatic*>(&window); label != nullptr)
+        label->SetText(text);
+    else if (auto* item = dynamic_cast<GUIMenuItem*>(&window); item != nullptr)
+        item->SetText(text);
+    else if (auto* edit = dynamic_cast<GUIEditBox*>(&window); edit != nullptr)
+        edit->SetText(text);
+    else
+        window.SetProperty("text", WideToString(text));
 }
 
 bool IsEnterNameOpen() {

@@ -45,6 +45,10 @@ void TrimWhitespace(std::u16string& text);
 // button only close the box.
 void ShowEnterName(const std::u16string& title, const std::u16string& text, const std::u16string& name,
                    const DelegatePtr<GUIWindow*>& onAccept, const DelegatePtr<GUIWindow*>& onCancel);
+// Shows text that holds a typed name: a static's, a menu item's or an edit
+// box's own text, so that a backslash and an n are not read as a line
+// break as in data texts; any other window gets its "text" property.
+void SetTypedText(GUIWindow& window, const std::u16string& text);
 // The shared box exists and is visible, its disappear phase included.
 [[nodiscard]] bool IsEnterNameOpen();
 // The name a box passed to an "on_accept" delegate holds, read through its

@@ -106,7 +106,7 @@ void GameMainMenu::Greet(ProfileBase* current) {
     if (current == nullptr) return; // the old greeting stays until a profile is chosen
     m_greetedName = current->name;
     if (GUIWindow* greeting = FindChild("profile"); greeting != nullptr)
-        greeting->SetProperty("text", WideToString(MenuText("profile_welcome") + u" " + m_greetedName + u" !"));
+        SetTypedText(*greeting, MenuText("profile_welcome") + u" " + m_greetedName + u" !");
 }
 
 void GameMainMenu::OnStartGame(GUIWindow* /*clicked*/) {

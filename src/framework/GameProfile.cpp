@@ -21,8 +21,8 @@ ProfileBase* CurrentProfile() {
     return profiles != nullptr ? profiles->current : nullptr;
 }
 
-void SetRow(GUIWindow& row, const std::string& text, bool current, bool enabled) {
-    row.SetProperty("text", text);
+void SetRow(GUIWindow& row, const std::u16string& text, bool current, bool enabled) {
+    SetTypedText(row, text);
     row.SetProperty("menu_select", current ? "true" : "false");
     row.SetEnabled(enabled);
 }
@@ -91,10 +91,10 @@ void GameProfile::Refresh() {
     if (profiles != nullptr) {
         auto profile = std::next(profiles->profile_list.begin(), std::min(m_first, count));
         for (; row < m_rows.size() && profile != profiles->profile_list.end(); ++row, ++profile)
-            SetRow(*m_rows[row], WideToString(profile->first), profile->second.get() == profiles->current, true);
+            SetRow(*m_rows[row], profile->first, profile->second.get() == profiles->current, true);
     }
     for (; row < m_rows.size(); ++row)
-        SetRow(*m_rows[row], "", false, false);
+        SetRow(*m_rows[row], u"", false, false);
 }
 
 void GameProfile::OnScrollChanged(GUIWindow* /*slider*/) {

@@ -40,6 +40,9 @@ public:
     // True deselects every sibling through "menu_select" "false"; a
     // never-select item takes the select font but does not stay selected.
     void SetMenuSelect(const bool& select);
+    // The text as it is, for text that is not data (the "text" property
+    // reads data text, where a backslash and an n are a line break).
+    void SetText(const std::u16string& text);
 
     [[nodiscard]] bool IsSelected() const { return m_selected; }
     [[nodiscard]] uint32_t GetCurrentFontId() const { return m_currentFontId; }
@@ -49,7 +52,6 @@ public:
 
 private:
     void RegisterProperties();
-    void SetText(const std::u16string& text);
     void SetTextId(const std::string& id);
     void SetFontId(const int32_t& id);
     void SetSelectFontId(const int32_t& id);
