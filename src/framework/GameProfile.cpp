@@ -81,10 +81,15 @@ void GameProfile::Refresh() {
         m_scroll->SetProperty("min", "0");
         // Never below 0: with fewer profiles than rows the list does not scroll.
         m_scroll->SetProperty("max", ToString(static_cast<int32_t>(count > rows ? count - rows : 0)));
-        // A change of "cur" refreshes the rows once more, from inside this call.
+        // A change of "cur" fills the rows once, from inside this call.
         m_scroll->SetProperty("cur", ToString(static_cast<int32_t>(CurrentPosition())));
         m_scroll->SetVisible(count >= rows);
     }
+    FillRows();
+}
+
+void GameProfile::FillRows() {
+    const uint32_t count = ProfileCount();
     m_first = FirstShown(count);
     const cProfileManager* profiles = CurrentProfiles();
     size_t row = 0;
@@ -98,7 +103,9 @@ void GameProfile::Refresh() {
 }
 
 void GameProfile::OnScrollChanged(GUIWindow* /*slider*/) {
-    Refresh();
+    // Only the rows: placing the slider at the current profile again would
+    // undo every move of the player's.
+    FillRows();
 }
 
 void GameProfile::OnRowClicked(GUIWindow* row) {

@@ -20,10 +20,12 @@ public:
 
     // Shows the menu, then fills the rows.
     void Show() override;
-    // Rows past the last profile are emptied and disabled, with the slider
-    // or without; without it "new" is enabled only while a row is free.
+    // Places the slider at the current profile and fills the rows; rows
+    // past the last profile are emptied and disabled, with the slider or
+    // without; without it "new" is enabled only while a row is free.
     void Refresh();
 
+    // The rows follow the slider.
     void OnScrollChanged(GUIWindow* slider);
     // The profile the row shows becomes current; an empty row does nothing.
     void OnRowClicked(GUIWindow* row);
@@ -44,6 +46,9 @@ private:
     void OnDeleteConfirmed(GUIWindow* sender);
     void OnNewProfileCancelled(GUIWindow* box);
     void OnAskAgain(GUIWindow* sender);
+    // The rows from the scroll position on; rows past the last profile are
+    // emptied and disabled.
+    void FillRows();
     // The position of the current profile in name order; 0 without one.
     [[nodiscard]] static uint32_t CurrentPosition();
     // The scroll position: "cur" of the slider as a number, with the list's

@@ -41,9 +41,11 @@ protected:
         StartSample(language);
         UseProfiles(names);
     }
-    // Profiles in the test's folder; the first name given is selected.
+    // Profiles in a new folder of the test; the first name given is selected.
     void UseProfiles(std::initializer_list<const char16_t*> names) {
-        cUserData::Instance()->SetCreator(std::make_unique<TestProfiles>(m_users.Path().string()));
+        const std::filesystem::path folder = m_users.Path() / std::to_string(++m_runs);
+        std::filesystem::create_directories(folder);
+        cUserData::Instance()->SetCreator(std::make_unique<TestProfiles>(folder.string()));
         for (const char16_t* name : names)
             Profiles().Create(name);
         if (names.size() != 0) Profiles().Select(*names.begin());
@@ -134,6 +136,7 @@ private:
     }
 
     ProcessFolder m_users{"menu_test_users"};
+    int m_runs = 0;
     std::vector<std::unique_ptr<ModelInstance>> m_models;
 };
 
