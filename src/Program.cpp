@@ -8,6 +8,7 @@
 #include "core/cDelegate.h"
 #include "core/cFileStream.h"
 #include "core/cLog.h"
+#include "framework/GameMainMenu.h"
 #include "framework/MessageBoxes.h"
 #include "framework/cUserData.h"
 #include "game/Game.h"
@@ -57,13 +58,9 @@ void OnExitConfirmed(GUIWindow* /*sender*/) { cApplication::Instance()->Quit(); 
 
 void ConfirmExit(bool quitting) {
     if (quitting) return;
-    const GUITextTable* table = GUISystem::Instance()->GetTextTable();
-    if (table == nullptr) return; // no question can be put before the GUI is set up
-    const GUITextTable& texts = *table;
-    const std::u16string message =
-        texts.GetText("EXIT_TEXT_0") + u' ' + texts.GetText("EXIT_TEXT_1") + u' ' + texts.GetText("EXIT_TEXT_2");
-    ShowYesNoMessage(texts.GetText("EXIT_TITLE"), message, MakeDelegate(&OnExitConfirmed),
-                     DelegatePtr<GUIWindow*>());
+    // No question can be put before the GUI is set up.
+    if (GUISystem::Instance()->GetTextTable() == nullptr) return;
+    AskToQuit(DelegatePtr<GUIWindow*>());
     // Without the box (its layout missing) nothing could ever answer: the request closes.
     if (!IsMessageBoxOpen()) OnExitConfirmed(nullptr);
 }

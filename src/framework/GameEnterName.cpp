@@ -1,5 +1,6 @@
 #include "framework/GameEnterName.h"
 #include "core/TextUtils.h"
+#include "framework/MessageBoxes.h"
 #include "gui/GUIEditBox.h"
 #include "gui/GUIMenuItem.h"
 #include "gui/GUIStatic.h"
@@ -48,12 +49,7 @@ bool GameEnterName::HandleInput() {
 void GameEnterName::Open(const std::u16string& title, const std::u16string& text,
                          const std::u16string& name) {
     GameMenuBase::Show();
-    for (GUIWindow* child : GetChildren())
-        if (child->GetProperty("link") == "true") child->SetProperty("text", "");
-    if (GUIWindow* label = FindChild("title_text_0"); label != nullptr)
-        label->SetProperty("text", WideToString(title));
-    if (GUIWindow* label = FindChild("main_text_0"); label != nullptr)
-        label->SetProperty("text", WideToString(text));
+    SetBoxTexts(*this, title, text);
     if (GUIWindow* edit = FindChild("edit_box_name"); edit != nullptr) SetTypedText(*edit, name);
     UpdateOkButton(this);
 }

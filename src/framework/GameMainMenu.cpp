@@ -49,8 +49,7 @@ void AskToQuit(const DelegatePtr<GUIWindow*>& onNo) {
                      MakeDelegate(&Quit), onNo);
 }
 
-GameMainMenu::GameMainMenu(GameState* menuState)
-    : GameMenuBase("MainMenu", nullptr), m_menuState(menuState) {
+GameMainMenu::GameMainMenu(GameState* menuState) : GameMenuBase("MainMenu", nullptr), m_menuState(menuState) {
     DeclareEvent("on_new_game");
     Open(ResourceHandle<GUIFormResource>("gui\\windows\\main_menu"));
     m_music.SetByName("audio\\music\\menu");

@@ -168,8 +168,8 @@ void GameProfile::OnDelete(GUIWindow* /*clicked*/) {
     if (current == nullptr) return;
     const std::u16string text = MenuText("DELETE_PROFILE_TEXT_0") + u' ' + MenuText("DELETE_PROFILE_TEXT_1") +
                                 u" \"" + current->name + u'"' + MenuText("DELETE_PROFILE_TEXT_3");
-    ShowYesNoMessage(MenuText("DELETE_PROFILE_TITLE"), text, MakeDelegate(this, &GameProfile::OnDeleteConfirmed),
-                     DelegatePtr<GUIWindow*>());
+    ShowYesNoMessage(MenuText("DELETE_PROFILE_TITLE"), text,
+                     MakeDelegate(this, &GameProfile::OnDeleteConfirmed), DelegatePtr<GUIWindow*>());
 }
 
 void GameProfile::OnDeleteConfirmed(GUIWindow* /*sender*/) {

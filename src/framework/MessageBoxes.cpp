@@ -59,13 +59,17 @@ GameMessageBox::~GameMessageBox() {
     if (BoxOf(m_kind) == this) BoxOf(m_kind) = nullptr;
 }
 
-void GameMessageBox::Open(const std::u16string& title, const std::u16string& text) {
-    for (GUIWindow* child : GetChildren())
+void SetBoxTexts(GUIWindow& box, const std::u16string& title, const std::u16string& text) {
+    for (GUIWindow* child : box.GetChildren())
         if (child->GetProperty("link") == "true") child->SetProperty("text", "");
-    if (GUIWindow* label = FindChild("title_text_0"); label != nullptr)
+    if (GUIWindow* label = box.FindChild("title_text_0"); label != nullptr)
         label->SetProperty("text", WideToString(title));
-    if (GUIWindow* label = FindChild("main_text_0"); label != nullptr)
+    if (GUIWindow* label = box.FindChild("main_text_0"); label != nullptr)
         label->SetProperty("text", WideToString(text));
+}
+
+void GameMessageBox::Open(const std::u16string& title, const std::u16string& text) {
+    SetBoxTexts(*this, title, text);
     GameMenuBase::Show();
 }
 

@@ -35,6 +35,10 @@ private:
     bool m_hasLayout = false;
 };
 
+// A box's texts: every continuation static ("link" "true") emptied, then
+// "title_text_0" and "main_text_0" set; missing children are skipped.
+void SetBoxTexts(GUIWindow& box, const std::u16string& title, const std::u16string& text);
+
 // Show the yes/no box, or the ok box, unless it is visible already or its
 // layout is missing: then the request is dropped and its delegates are never
 // called. Null delegates

@@ -41,8 +41,8 @@ TEST_F(MainMenuTest, TheSampleLayoutHasItsButtonsAndTheSubMenus) {
         GameMainMenu& menu = MakeMenu();
         EXPECT_EQ(menu.GetName(), "MainMenu");
         EXPECT_EQ(menu.GetParent(), &User());
-        for (const char* button :
-             {"start_game_btn", "profile_btn", "options_btn", "records_btn", "help_btn", "exit_btn", "profile"})
+        for (const char* button : {"start_game_btn", "profile_btn", "options_btn", "records_btn", "help_btn",
+                                   "exit_btn", "profile"})
             EXPECT_NE(menu.FindChild(button), nullptr) << button;
         EXPECT_EQ(menu.FindChild("profile_btn")->GetProperty("never_select"), "true");
         for (const char* form : {"GameProfile", "GameOptions", "GameRecords", "GameHelp"}) {
@@ -58,10 +58,12 @@ TEST_F(MainMenuTest, FirstStartAsksForANameAndCancelAsksToQuit) {
     StartMenus();
     GameMainMenu& menu = ShowMenu();
     ASSERT_TRUE(IsShown(NameBox())) << "the name box opens at once";
-    EXPECT_EQ(NameBox()->FindChild("title_text_0")->GetProperty("text"), WideToString(MenuText("NEW_PROFILE_TITLE")));
+    EXPECT_EQ(NameBox()->FindChild("title_text_0")->GetProperty("text"),
+              WideToString(MenuText("NEW_PROFILE_TITLE")));
     Answer(*NameBox(), "cancel_btn");
     ASSERT_TRUE(IsShown(QuestionBox())) << "cancel asks whether to quit";
-    EXPECT_EQ(QuestionBox()->FindChild("title_text_0")->GetProperty("text"), WideToString(MenuText("EXIT_TITLE")));
+    EXPECT_EQ(QuestionBox()->FindChild("title_text_0")->GetProperty("text"),
+              WideToString(MenuText("EXIT_TITLE")));
     Answer(*QuestionBox(), "no");
     EXPECT_TRUE(IsShown(NameBox())) << "no asks for the name again";
     EXPECT_FALSE(Quitting());
@@ -111,7 +113,8 @@ TEST_F(MainMenuTest, TheGreetingFollowsRenamesAndOutlivesTheLastDelete) {
     EXPECT_EQ(Greeting(menu), WideToString(MenuText("profile_welcome")) + " Cid !");
     ASSERT_TRUE(Profiles().Delete(u"Cid"));
     MenuFrame();
-    EXPECT_EQ(Greeting(menu), WideToString(MenuText("profile_welcome")) + " Cid !") << "kept until a new profile";
+    EXPECT_EQ(Greeting(menu), WideToString(MenuText("profile_welcome")) + " Cid !")
+        << "kept until a new profile";
     EXPECT_TRUE(IsShown(NameBox())) << "no profile left: the menu asks for one";
     EnterName(u"Bob");
     MenuFrame();
@@ -139,7 +142,12 @@ TEST_F(MainMenuTest, SubMenusOpenOneAtATimeAndReturn) {
     GameMainMenu& menu = ShowMenu();
     Starts starts;
     menu.Subscribe("on_new_game", MakeDelegate(&starts, &Starts::OnNewGame));
-    const struct { const char* button; GameState* state; const char* form; const char* back; } cases[] = {
+    const struct {
+        const char* button;
+        GameState* state;
+        const char* form;
+        const char* back;
+    } cases[] = {
         {"profile_btn", menu.GetProfileState(), "GameProfile", "back_to_game"},
         {"options_btn", menu.GetOptionsState(), "GameOptions", "cancel_btn"},
         {"records_btn", menu.GetRecordsState(), "GameRecords", "ok"},

@@ -76,10 +76,11 @@ TEST_F(ProfileListTest, RowsSortByteByByte) {
     for (GUIWindow* row : list.GetRows())
         names.push_back(row->GetName());
     EXPECT_EQ(names, (std::vector<std::string>{"frame_0", "frame_1", "frame_2"}));
-    StartWith({{"gui/users_menu.resource",
-                Form("gui\\windows\\users_menu",
-                     "<form><menuitem name=\"frame_2\"/><menuitem name=\"frame_10\"/><window name=\"framed\"/>"
-                     "<menuitem name=\"frame_1\"/></form>")}});
+    StartWith(
+        {{"gui/users_menu.resource",
+          Form("gui\\windows\\users_menu",
+               "<form><menuitem name=\"frame_2\"/><menuitem name=\"frame_10\"/><window name=\"framed\"/>"
+               "<menuitem name=\"frame_1\"/></form>")}});
     UseProfiles({});
     names.clear();
     for (GUIWindow* row : (new GameProfile(&menuState, nullptr))->GetRows())
@@ -88,7 +89,9 @@ TEST_F(ProfileListTest, RowsSortByteByByte) {
 }
 
 TEST_F(ProfileListTest, TheSliderStartsAtTheCurrentProfileWithinItsRange) {
-    const struct { size_t n, current, first; } cases[] = {
+    const struct {
+        size_t n, current, first;
+    } cases[] = {
         {0, 0, 0}, {1, 0, 0}, {2, 1, 0}, {3, 2, 0}, {4, 3, 1}, {5, 4, 2}, {5, 1, 1}, {5, 0, 0},
     };
     for (const auto& c : cases) {
@@ -103,7 +106,8 @@ TEST_F(ProfileListTest, TheSliderStartsAtTheCurrentProfileWithinItsRange) {
         EXPECT_EQ(list.GetFirst(), c.first);
         EXPECT_EQ(Texts(list), Expected(c.first, c.n));
         for (size_t i = 0; i < 3; ++i)
-            EXPECT_EQ(list.GetRows()[i]->IsEnabled(), c.first + i < c.n) << "rows past the last are off, slider or not";
+            EXPECT_EQ(list.GetRows()[i]->IsEnabled(), c.first + i < c.n)
+                << "rows past the last are off, slider or not";
         if (c.n > 0) {
             EXPECT_TRUE(Marked(list.GetRows()[c.current - c.first]));
         }
@@ -114,7 +118,8 @@ TEST_F(ProfileListTest, AClickedRowSelectsTheProfileItShows) {
     for (const bool slider : {false, true}) {
         for (size_t n = 0; n <= 5; ++n) {
             for (size_t row = 0; row < 3; ++row) {
-                SCOPED_TRACE(testing::Message() << (slider ? "slider, " : "") << n << " profiles, row " << row);
+                SCOPED_TRACE(testing::Message()
+                             << (slider ? "slider, " : "") << n << " profiles, row " << row);
                 GameProfile& list = StartRows(slider, n);
                 if (n > 0) Profiles().Select(kFive[n - 1]);
                 list.Show();

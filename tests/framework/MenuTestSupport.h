@@ -75,7 +75,8 @@ protected:
         ASSERT_NE(window.GetVisual().GetModel(), nullptr) << window.GetName();
         const Vector3 centre = window.GetVisual().GetModel()->bounds.GetCenter();
         for (const bool down : {false, true, false}) {
-            platform::headless::SetCursorPos(static_cast<int32_t>(centre.x), static_cast<int32_t>(767.0f - centre.y));
+            platform::headless::SetCursorPos(static_cast<int32_t>(centre.x),
+                                             static_cast<int32_t>(767.0f - centre.y));
             platform::headless::SetMouseButton(0, down);
             MenuFrame();
         }
