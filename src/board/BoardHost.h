@@ -1,10 +1,13 @@
 #pragma once
+#include "board/BoardForm.h"
 #include "board/BoardTuning.h"
 #include "core/Vector2.h"
 #include "core/Vector3.h"
 #include "resources/ResourceHandle.h"
 #include "sound/cSoundResource.h"
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 class GUIWindow;
@@ -56,6 +59,30 @@ public:
     // Coins flying from a place (x -1000: counted without flying), after a delay in seconds.
     virtual void AddCoins(const Vector2& /*position*/, int32_t /*count*/, float /*delay*/,
                           bool /*withSound*/) {}
+
+    // The panel's combo popup for a chain of that many checks.
+    virtual void ShowCombo(int32_t /*chainCount*/) {}
+    // A trophy by its name at a level 1 to 3.
+    virtual void GrantTrophy(const std::string& /*name*/, int32_t /*level*/) {}
+    virtual void DeselectTotem() {}
+    // Every totem unchecked; the mana flask empties.
+    virtual void UncheckTotems() {}
+    virtual void CloseTotemHint() {}
+    // The spell of the totem chosen on the panel, -1 for none.
+    [[nodiscard]] virtual int32_t GetSelectedSpell() const { return -1; }
+    [[nodiscard]] virtual int32_t GetKeysNeeded() const { return 0; }
+    [[nodiscard]] virtual int32_t GetKeysCollected() const { return 0; }
+    // The current profile is the hidden test profile.
+    [[nodiscard]] virtual bool IsTestProfile() const { return false; }
+    // Trophy 0 to 9 of the current profile.
+    virtual void SetTrophyLevel(int32_t /*index*/, int32_t /*level*/) {}
+    // The bought level of totem 0 to 4 of the current profile.
+    [[nodiscard]] virtual int32_t GetTotemUpgradeLevel(int32_t /*index*/) const { return 0; }
+    // A screen named name built from the layout; this host's never shows.
+    [[nodiscard]] virtual std::unique_ptr<BoardForm> CreateForm(const std::string& /*name*/,
+                                                                const std::string& /*layout*/) {
+        return std::make_unique<BoardForm>();
+    }
 
     // The registered host, or the default one. Board code asks here each time.
     [[nodiscard]] static BoardHost& Get();

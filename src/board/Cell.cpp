@@ -53,8 +53,8 @@ void Cell::Swap(const MovePath* mine, Cell& other, const MovePath* theirs) {
 
 void Cell::UnswapAlong(const Connection& connection) {
     Cell& other = *connection.GetOther(this);
-    if (chip != nullptr) chip->StartUnswap(connection.PathInto(this));
-    if (other.chip != nullptr) other.chip->StartUnswap(connection.PathInto(&other));
+    if (chip != nullptr) chip->StartUnswap(connection.PathFrom(this));
+    if (other.chip != nullptr) other.chip->StartUnswap(connection.PathFrom(&other));
 }
 
 void Cell::StartChipMove(std::unique_ptr<MovePath> path, const Vector2& from, const Vector2& to,

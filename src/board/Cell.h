@@ -32,7 +32,8 @@ public:
     void SwapAlong(const Connection& connection);
     // The same with the paths given; this cell's chip takes mine.
     void Swap(const MovePath* mine, Cell& other, const MovePath* theirs);
-    // As SwapAlong with the unswap state; moved is not touched.
+    // Both chips, back in their own cells, go out along the connection and
+    // return (each starts on the path from its cell); moved is not touched.
     void UnswapAlong(const Connection& connection);
     // Hands the path to the chip's move (from and to become its two events with addEnds);
     // without a chip the path goes.

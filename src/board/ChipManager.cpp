@@ -206,6 +206,7 @@ void ChipManager::Reshuffle(int32_t mode) {
 
 void ChipManager::Update() {
     rippleTime -= BoardHost::Get().GetFrameTime();
+    idleAtUpdateStart = allIdle;
     allIdle = true;
     reshuffling = false;
     for (size_t i = 0; i < pool.size(); ++i) {

@@ -112,6 +112,9 @@ public:
     // Item values waiting to come back on new chips.
     std::vector<ChipItemValues> freeItems;
     bool allIdle = true;
+    // allIdle as it was when the last Update began: the selector tells from
+    // it that the board has just become idle.
+    bool idleAtUpdateStart = true;
     bool reshuffling = false; // some chip flies off
     // Indices into the pool of the free chips.
     std::vector<int32_t> freeList;

@@ -1,9 +1,33 @@
 #include "game/GameBoardHost.h"
+#include "framework/GameForm.h"
 #include "game/GameLogicConfig.h"
 #include "game/GamePanel.h"
 #include "game/profile/Profile.h"
+#include "gui/GUIFormResource.h"
+#include "resources/ResourceHandle.h"
 
 namespace {
+
+// The board's handle on a screen of the window tree, which owns the form:
+// the form goes with the handle unless the tree went first.
+class GameBoardForm : public BoardForm {
+public:
+    GameBoardForm(const std::string& name, const std::string& layout)
+        : m_form(new GameForm(name, nullptr)), m_alive(m_form->GetWeakReference()) {
+        m_form->Open(ResourceHandle<GUIFormResource>(layout));
+    }
+    ~GameBoardForm() override {
+        if (!m_alive.expired()) delete m_form;
+    }
+    void Show() override {
+        if (!m_alive.expired()) m_form->Show();
+    }
+    [[nodiscard]] bool IsVisible() const override { return !m_alive.expired() && m_form->IsVisible(); }
+
+private:
+    GameForm* m_form; // owned by the window tree
+    std::weak_ptr<GUIWindow*> m_alive;
+};
 
 BoardTuning TuningOf(const GameLogicConfig& config) {
     BoardTuning tuning;
@@ -99,4 +123,8 @@ void GameBoardHost::SandBonus() {
 
 void GameBoardHost::AddCoins(const Vector2& position, int32_t count, float delay, bool withSound) {
     GamePanel::Instance()->AddCoins(position, count, delay, withSound);
+}
+
+std::unique_ptr<BoardForm> GameBoardHost::CreateForm(const std::string& name, const std::string& layout) {
+    return std::make_unique<GameBoardForm>(name, layout);
 }

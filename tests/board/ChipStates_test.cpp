@@ -115,12 +115,12 @@ TEST_F(ChipStatesTest, AMoveRunsAtTheSpeedPlusTheGrowingAccelerationAndLandsOnIt
     Chip& chip = board.Place(2, 1);
     chip.SetShown(false);
     Selector::Instance()->hoverCell = &board.CellAt(0);
-    Selector::Instance()->selectedChip = &chip;
+    Selector::Instance()->selectedItem.selectedChip = &chip;
     auto path = std::make_unique<MovePath>(false);
     path->SetLine({0.0f, 0.0f, 0.0f}, {80.0f, 0.0f, 0.0f});
     chip.StartMove(std::move(path), {10.0f, 0.0f}, {70.0f, 0.0f}, true);
     EXPECT_EQ(Selector::Instance()->hoverCell, nullptr);
-    EXPECT_EQ(Selector::Instance()->selectedChip, nullptr);
+    EXPECT_EQ(Selector::Instance()->selectedItem.selectedChip, nullptr);
     EXPECT_TRUE(Selector::Instance()->boardChanged);
 
     chip.Update(true);
@@ -176,7 +176,7 @@ TEST_F(ChipStatesTest, AScoredKeyChipReportsScoreKeyAndTwiceMana) {
     Chip& chip = board.Place(1, 3);
     chip.SetItemValue(Chip::kKey, 1);
     chip.Refresh();
-    Selector::Instance()->selectedChip = &chip;
+    Selector::Instance()->selectedItem.selectedChip = &chip;
     Selector::Instance()->boardChanged = false;
     chip.Mark(5);
     chip.StartScore();
@@ -188,7 +188,7 @@ TEST_F(ChipStatesTest, AScoredKeyChipReportsScoreKeyAndTwiceMana) {
     EXPECT_FLOAT_EQ(host.reports[2].value, 1.0f);
     EXPECT_TRUE(chip.IsFree());
     EXPECT_EQ(ChipManager::Instance()->keyCounter.onBoard, 0);
-    EXPECT_EQ(Selector::Instance()->selectedChip, nullptr);
+    EXPECT_EQ(Selector::Instance()->selectedItem.selectedChip, nullptr);
     EXPECT_TRUE(Selector::Instance()->boardChanged);
 
     ASSERT_EQ(ParticleManager::Instance()->GetEmitters().size(), 1u);

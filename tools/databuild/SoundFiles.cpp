@@ -234,6 +234,19 @@ int WriteSampleSounds(const fs::path& pack) {
         Add(sandBonus, Glide(0.4f, bells[i], bells[i], 5.0f), Frames(0.12f) * i, 0.4f);
     WriteWav(game / "bonus_sand.wav", ToStereo(sandBonus, 0.0f, 0.6f));
     ++files;
+    // A board without moves: two falling notes.
+    Signal stuck = Glide(0.3f, 660.0f, 520.0f, 4.0f);
+    Add(stuck, Glide(0.4f, 440.0f, 330.0f, 4.0f), Frames(0.25f), 0.5f);
+    WriteWav(game / "no_more_moves.wav", ToStereo(stuck, 0.0f, 0.6f));
+    ++files;
+    // The chain's combo chimes, a step higher for each link of the chain.
+    for (int step = 0; step <= 8; ++step) {
+        const float pitch = 523.25f * std::pow(2.0f, static_cast<float>(step) / 12.0f);
+        Signal chime = Glide(0.25f, pitch, pitch, 5.0f);
+        Add(chime, Glide(0.25f, pitch * 1.5f, pitch * 1.5f, 5.0f), Frames(0.05f), 0.4f);
+        WriteWav(game / ("combo_" + std::to_string(step) + ".wav"), ToStereo(chime, 0.0f, 0.5f));
+        ++files;
+    }
 
     // The panel: a key and a coin landing, the flask filling, coins taking
     // off, three totems waking, three combo pop-ups and the looping alarm.

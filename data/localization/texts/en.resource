@@ -12,6 +12,7 @@
 			<text id="NO" text="No"/>
 			<text id="OK" text="OK"/>
 			<text id="expert" text="Expert"/>
+			<text id="NO_MORE_MOVES" text="No more moves"/>
 		</section>
 		<section name="demo">
 			<text id="DEMO_TITLE" text="Zorvatine Relics"/>

@@ -12,6 +12,7 @@
 			<text id="NO" text="Нет"/>
 			<text id="OK" text="ОК"/>
 			<text id="expert" text="Знаток"/>
+			<text id="NO_MORE_MOVES" text="Ходов больше нет"/>
 		</section>
 		<section name="demo">
 			<text id="DEMO_TITLE" text="Реликвии Зорватины"/>

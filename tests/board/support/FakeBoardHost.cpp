@@ -2,6 +2,28 @@
 
 namespace board_test {
 
+namespace {
+
+class FakeForm : public BoardForm {
+public:
+    explicit FakeForm(std::shared_ptr<FakeBoardHost::Form> record) : m_record(std::move(record)) {}
+    void Show() override {
+        ++m_record->shows;
+        m_record->visible = true;
+    }
+    [[nodiscard]] bool IsVisible() const override { return m_record->visible; }
+
+private:
+    std::shared_ptr<FakeBoardHost::Form> m_record;
+};
+
+} // namespace
+
+std::unique_ptr<BoardForm> FakeBoardHost::CreateForm(const std::string& name, const std::string& layout) {
+    forms.push_back(std::make_shared<Form>(Form{name, layout, 0, false}));
+    return std::make_unique<FakeForm>(forms.back());
+}
+
 void FakeBoardHost::PlaySound(const ResourceHandle<cSoundResource>& sound, bool loop) {
     sounds.push_back({sound ? sound->GetName() : std::string(), loop});
 }

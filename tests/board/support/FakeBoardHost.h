@@ -3,7 +3,9 @@
 #include <array>
 #include <cstdint>
 #include <set>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace board_test {
@@ -47,6 +49,35 @@ public:
     [[nodiscard]] GUIWindow* GetSandAnchor() const override { return sandAnchor; }
     void SandBonus() override;
     void AddCoins(const Vector2& position, int32_t count, float delay, bool withSound) override;
+    void ShowCombo(int32_t chainCount) override { combos.push_back(chainCount); }
+    void GrantTrophy(const std::string& name, int32_t level) override { trophies.emplace_back(name, level); }
+    // As the panel does: the totem's spell is chosen no more.
+    void DeselectTotem() override {
+        ++deselectedTotems;
+        selectedSpell = -1;
+    }
+    void UncheckTotems() override {
+        ++uncheckedTotems;
+        selectedSpell = -1;
+    }
+    void CloseTotemHint() override { ++closedTotemHints; }
+    [[nodiscard]] int32_t GetSelectedSpell() const override { return selectedSpell; }
+    [[nodiscard]] int32_t GetKeysNeeded() const override { return keysNeeded; }
+    [[nodiscard]] int32_t GetKeysCollected() const override { return keysCollected; }
+    [[nodiscard]] bool IsTestProfile() const override { return testProfile; }
+    void SetTrophyLevel(int32_t index, int32_t level) override { trophyLevels.at(static_cast<size_t>(index)) = level; }
+    [[nodiscard]] int32_t GetTotemUpgradeLevel(int32_t index) const override {
+        return totemLevels.at(static_cast<size_t>(index));
+    }
+    // A form that counts its shows here and stays visible until the test hides it.
+    [[nodiscard]] std::unique_ptr<BoardForm> CreateForm(const std::string& name, const std::string& layout) override;
+
+    struct Form {
+        std::string name;
+        std::string layout;
+        int shows = 0;
+        bool visible = false;
+    };
 
     // A report to the panel: "score" (value the points), "mana" (the
     // amount), "key" (the colour), "sand bonus" or "coins" (the count, with
@@ -72,6 +103,19 @@ public:
     std::vector<std::vector<float>> upgradeLists;
     int shakes = 0;
     GUIWindow* sandAnchor = nullptr; // borrowed
+    std::vector<int32_t> combos;
+    std::vector<std::pair<std::string, int32_t>> trophies;
+    int deselectedTotems = 0;
+    int uncheckedTotems = 0;
+    int closedTotemHints = 0;
+    int32_t selectedSpell = -1;
+    int32_t keysNeeded = 0;
+    int32_t keysCollected = 0;
+    bool testProfile = false;
+    std::array<int32_t, 10> trophyLevels{};
+    std::array<int32_t, 5> totemLevels{};
+    // Every form made, in order; shared with the forms, which may outlive this host's case.
+    std::vector<std::shared_ptr<Form>> forms;
     // Sounds that answer as playing, by name.
     std::set<std::string> playing;
 };
