@@ -5,6 +5,9 @@
 // The refill of the same board from empty, every chip made and entering,
 // below 0.5 ms; the kind of a new chip in a full board, below 1 us.
 // And the sand gauge's frame with 60 deposits landing at once: below 0.5 ms.
+// The move cycle on the same level: the hinted swap clicked and the board
+// played to rest; per frame at most 100 us on average and 1 ms at most, and
+// no allocation on an idle frame.
 #include "LevelFiles.h"
 #include "Program.h"
 #include "board/BoardHost.h"
@@ -17,17 +20,51 @@
 #include "board/MoveLineManager.h"
 #include "board/Sand.h"
 #include "board/support/SandPanel.h"
+#include "board/Selector.h"
+#include "board/Connection.h"
+#include "board/ExplosionManager.h"
 #include "core/Singletone.h"
+#include "gui/GUICursor.h"
+#include "gui/GUISystem.h"
+#include "input/InputManager.h"
+#include "platform/headless/HeadlessInput.h"
 #include "core/cConfig.h"
 #include "support/HeadlessBackend.h"
 #include "support/ProgramFolders.h"
 #include <algorithm>
+#include <atomic>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <new>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <vector>
+
+// Every allocation of the program is counted, so a frame's can be told.
+namespace {
+std::atomic<uint64_t> g_allocations{0};
+} // namespace
+
+// The replaced pair is malloc and free throughout; GCC sees only the
+// inlined halves and takes them for a mismatch.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+    throw std::bad_alloc();
+}
+void operator delete(void* block) noexcept {
+    std::free(block);
+}
+void operator delete(void* block, std::size_t) noexcept {
+    std::free(block);
+}
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -181,5 +218,123 @@ void SandUpdateWithSixtyDeposits(benchmark::State& state) {
     SingletoneBase::DestroyAll();
 }
 BENCHMARK(SandUpdateWithSixtyDeposits)->Unit(benchmark::kMicrosecond);
+
+// The game's tuning at 60 frames a second, with every power-up bought.
+class MoveCycleHost : public BoardHost {
+public:
+    explicit MoveCycleHost(const BoardTuning& tuning) : m_tuning(tuning) {}
+    [[nodiscard]] const BoardTuning& GetTuning() const override { return m_tuning; }
+    [[nodiscard]] float GetFrameTime() const override { return 1.0f / 60.0f; }
+    [[nodiscard]] int32_t GetPowerUpLevel(int32_t /*index*/) const override { return 4; }
+    [[nodiscard]] float GetUpgradeValue(int32_t /*index*/) const override { return 100.0f; }
+
+private:
+    BoardTuning m_tuning;
+};
+
+// One frame of play in the play screen's order, the cursor read first.
+void PlayFrame() {
+    InputManager::Instance()->Update(1.0f / 60.0f);
+    if (GUICursor* cursor = GUISystem::Instance()->GetCursor(); cursor != nullptr) cursor->Update();
+    CellManager::Instance()->UpdateFlags();
+    ChipManager::Instance()->Update();
+    Selector::Instance()->Update();
+    ExplosionManager::Instance()->Update();
+    ConnectionManager::Instance()->UpdateLightnings();
+}
+
+bool BoardAtRest() {
+    const CellManager& cells = *CellManager::Instance();
+    const ChipManager& chips = *ChipManager::Instance();
+    return Selector::Instance()->IsIdle() && chips.allIdle && cells.allChipsIdle && !cells.lacksChip &&
+           !chips.reshuffling && chips.explosions.empty();
+}
+
+void PressOn(const Cell& cell, bool down) {
+    platform::headless::SetCursorPos(static_cast<int32_t>(std::lround(cell.position.x)),
+                                     static_cast<int32_t>(std::lround(767.0f - cell.position.y)));
+    platform::headless::SetMouseButton(0, down);
+}
+
+struct FrameTimes {
+    double total = 0.0; // microseconds
+    double max = 0.0;
+    uint64_t frames = 0;
+    uint64_t allocations = 0;
+    uint64_t slow = 0; // frames above 1 ms
+
+    void Run() {
+        const uint64_t before = g_allocations.load(std::memory_order_relaxed);
+        const auto start = std::chrono::steady_clock::now();
+        PlayFrame();
+        const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        total += us;
+        max = std::max(max, us);
+        if (us > 1000.0) ++slow;
+        ++frames;
+    }
+};
+
+// The hinted swap clicked (a board without a move reshuffles by itself),
+// then frames until the board is at rest.
+void PlayMove(FrameTimes& times) {
+    if (!LinkManager::Instance()->FindMove()) {
+        const Connection& hint = *LinkManager::Instance()->hintConnection;
+        for (int c = 0; c < 2; ++c) {
+            PressOn(*hint.GetCell(c), true);
+            times.Run();
+            PressOn(*hint.GetCell(c), false);
+            times.Run();
+        }
+    }
+    for (int i = 0; i < 5000 && !BoardAtRest(); ++i)
+        times.Run();
+}
+
+void MoveCycle(benchmark::State& state) {
+    const ProgramFolders folders("board_bench");
+    Board board(state);
+    if (!board.Ready()) return;
+    MoveCycleHost host(BoardHost::Get().GetTuning());
+    BoardHost::Register(&host);
+    for (const auto& cell : CellManager::Instance()->cells)
+        cell->SetChip(nullptr);
+    const auto& cells = CellManager::Instance()->cells;
+    ChipManager::Instance()->SetupLevel(BoardStage{3, 3, 3, 3}, cells.size());
+    MoveLineManager::Instance()->Build(board.level.moveLines);
+    ChipManager::Instance()->spawning = true;
+    Selector& selector = *Selector::Instance();
+    for (int i = 0; i < 2000; ++i) {
+        CellManager::Instance()->UpdateFlags();
+        ChipManager::Instance()->Update();
+        if (selector.UpdateRefill() && !CellManager::Instance()->lacksChip) break;
+    }
+    selector.ResetForLevel();
+    FrameTimes times;
+    for (int i = 0; i < 2000 && !BoardAtRest(); ++i)
+        times.Run();
+    // The first moves make the effects' copies that later ones reuse.
+    for (int move = 0; move < 10; ++move)
+        PlayMove(times);
+    times = {};
+    uint64_t moves = 0;
+    for (auto _ : state) {
+        PlayMove(times);
+        ++moves;
+    }
+    FrameTimes idle;
+    for (int i = 0; i < 100; ++i)
+        idle.Run();
+    BoardHost::Forget(&host);
+    const double frames = static_cast<double>(std::max<uint64_t>(times.frames, 1));
+    state.counters["frame_mean_us"] = times.total / frames;
+    state.counters["frame_max_us"] = times.max;
+    state.counters["frames_over_1ms"] = static_cast<double>(times.slow);
+    state.counters["frames_per_move"] = frames / static_cast<double>(std::max<uint64_t>(moves, 1));
+    state.counters["allocs_per_frame"] = static_cast<double>(times.allocations) / frames;
+    state.counters["idle_frame_allocs"] = static_cast<double>(idle.allocations) / 100.0;
+}
+BENCHMARK(MoveCycle)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 } // namespace
