@@ -134,6 +134,48 @@ TEST_F(SelectorTest, ResetForLevelPlaysTheStartAndRunsOneCheck) {
     EXPECT_FALSE(Sel().failedSwap);
     EXPECT_EQ(Sel().tip, Selector::kNoTip);
     EXPECT_TRUE(Sel().IsIdle());
+
+    play->Frame();
+    play->Click(At(6));
+    ASSERT_FALSE(Sel().selectedItem.scaleAnimations.empty());
+    Sel().ResetForLevel();
+    EXPECT_EQ(Sel().selectedItem.selectedCell, nullptr);
+    EXPECT_TRUE(Sel().selectedItem.scaleAnimations.empty()) << "they hold the cells of the level that ends";
+}
+
+TEST_F(SelectorTest, TheClickedCellForASpellFollowsItsMode) {
+    Start();
+    ChipIn(6)->SetItemValue(Chip::kIce, 1);
+    ChipIn(7)->SetItemValue(Chip::kKind, Chip::kStoneKind);
+    struct Case {
+        size_t cell;
+        int32_t mode;
+        bool found;
+    };
+    const Case cases[] = {{6, 0, false}, {6, 1, true},  {7, 1, false}, {7, 2, true},
+                          {7, 3, true},  {8, 0, true},  {24, 3, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.cell) + " in mode " + std::to_string(c.mode));
+        play->MoveTo(At(c.cell));
+        play->Frame();
+        EXPECT_EQ(Sel().GetClickedCell(c.mode), nullptr) << "the button is not pressed";
+        headless::SetMouseButton(0, true);
+        play->Frame();
+        EXPECT_EQ(Sel().GetClickedCell(c.mode), c.found ? &At(c.cell) : nullptr);
+        play->Frame();
+        EXPECT_EQ(Sel().GetClickedCell(c.mode), nullptr) << "only in the frame the button went down";
+        headless::SetMouseButton(0, false);
+    }
+}
+
+TEST_F(SelectorTest, SpellPowerIsTheUpgradeValueAtTheTotemsBoughtLevel) {
+    host.upgradeLists = {{1.0f, 2.0f, 3.0f}, {}, {10.0f, 20.0f}};
+    host.totemLevels = {1, 2, 4, 0, 0};
+    EXPECT_FLOAT_EQ(Sel().GetSpellPower(0), 20.0f) << "list 2 at level 1";
+    EXPECT_FLOAT_EQ(Sel().GetSpellPower(1), 3.0f) << "list 0 at level 2";
+    EXPECT_FLOAT_EQ(Sel().GetSpellPower(2), 0.0f) << "no power for the other spells";
+    host.totemLevels[0] = 2;
+    EXPECT_FLOAT_EQ(Sel().GetSpellPower(0), 0.0f) << "a level past the list";
 }
 
 TEST_F(SelectorTest, AClickOnAChipThatCannotBePickedSelectsNothing) {
@@ -208,6 +250,14 @@ TEST_F(SelectorTest, ASwapThatMakesARunMovesBothChipsAndScores) {
     EXPECT_EQ(Sel().chainCount, 1);
     play->Frames(6); // 0.1 s of idle board
     EXPECT_EQ(Sel().chainCount, 0) << "the chain ended on the idle board";
+
+    // On a board at rest, a chain's 0.1 s take five or six frames.
+    Sel().chainCount = 2;
+    Sel().chainTimer = 0.1f;
+    play->Frames(4);
+    EXPECT_EQ(Sel().chainCount, 2) << "the chain timer runs once per idle frame";
+    play->Frames(2);
+    EXPECT_EQ(Sel().chainCount, 0);
     EXPECT_TRUE(host.combos.empty());
     EXPECT_FALSE(std::any_of(host.reports.begin(), host.reports.end(),
                              [](const auto& report) { return report.what == "score" && report.value == 200.0f; }))
