@@ -443,6 +443,10 @@ TEST_F(SelectorTest, QueuedComboSoundsPlayWhenTheirDelayRunsOut) {
     play->Frame();
     EXPECT_EQ(SoundNames(), (std::vector<std::string>{"audio\\game\\combo_8", "audio\\game\\combo_3"}));
     EXPECT_TRUE(Sel().comboQueue.empty());
+    Sel().comboQueue.push_back({9, 0.0f});
+    play->Frame();
+    EXPECT_EQ(SoundNames().size(), 2u) << "there is no tenth combo sound";
+    EXPECT_TRUE(Sel().comboQueue.empty());
 }
 
 TEST_F(SelectorTest, QueuedSwapsAndFallsWaitForTheirChipsAndThenCheck) {
