@@ -99,6 +99,12 @@ void SelectedItem::Deselect() {
     Forget();
 }
 
+void SelectedItem::Clear() {
+    Forget();
+    scaleAnimations.clear();
+    lastSwapTarget = nullptr;
+}
+
 void SelectedItem::Forget() {
     selectedCell = nullptr;
     selectedChip = nullptr;

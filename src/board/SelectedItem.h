@@ -38,6 +38,9 @@ public:
     bool Select(Cell* cell, bool drag, bool clicked);
     // Lets the selection go (its chip shrinks back).
     void Deselect();
+    // Nothing selected and nothing scaling, no chip touched: for a new level,
+    // whose cells replace the ones held here.
+    void Clear();
     void Update(float t);
     void SetHoveringSelected(bool hovering);
     void Render();

@@ -107,9 +107,8 @@ void Selector::ResetForLevel() {
     checkAgain = true;
     boardChanged = false;
     hoverCell = nullptr;
-    selectedItem.Deselect();
-    // The cells of the last level are gone.
-    selectedItem.scaleAnimations.clear();
+    // The cells of the last level may be gone already.
+    selectedItem.Clear();
     BoardHost::Get().PlaySound(m_sounds[kLevelStart], false);
     queuedSwaps.clear();
     refillCells.clear();

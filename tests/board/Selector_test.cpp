@@ -138,9 +138,11 @@ TEST_F(SelectorTest, ResetForLevelPlaysTheStartAndRunsOneCheck) {
     play->Frame();
     play->Click(At(6));
     ASSERT_FALSE(Sel().selectedItem.scaleAnimations.empty());
+    play->Build(kLevel); // the next level: the selected cell is gone
+    play->Fill(kKinds);
     Sel().ResetForLevel();
     EXPECT_EQ(Sel().selectedItem.selectedCell, nullptr);
-    EXPECT_TRUE(Sel().selectedItem.scaleAnimations.empty()) << "they hold the cells of the level that ends";
+    EXPECT_TRUE(Sel().selectedItem.scaleAnimations.empty()) << "they held the cells of the level that ended";
 }
 
 TEST_F(SelectorTest, TheClickedCellForASpellFollowsItsMode) {
