@@ -10,7 +10,10 @@
 #include "board/support/BoardTest.h"
 #include "board/support/PlayBoard.h"
 #include "board/support/TestBoard.h"
+#include "e2e/gl/GlTestSupport.h"
 #include "platform/InputDevice.h"
+#include "platform/headless/NullGpuControl.h"
+#include "render/RenderManager.h"
 #include "platform/headless/HeadlessInput.h"
 #include <algorithm>
 #include <array>
@@ -218,6 +221,37 @@ TEST_F(SelectorTest, AClickSelectsWithTheSoundAndGrowsTheChipAndASecondClickLets
     play->Frames(10);
     EXPECT_NEAR(ChipIn(6)->GetTransform()[0], 1.0f, 1e-5f);
     EXPECT_TRUE(Sel().selectedItem.scaleAnimations.empty());
+}
+
+// The world matrices of the draws one SelectedItem::Render makes.
+std::vector<std::array<float, 16>> HighlightDraws() {
+    gl_test::BeginGuiFrame();
+    const size_t before = platform::headless::GpuDraws().size();
+    Selector::Instance()->selectedItem.Render();
+    RenderManager::Instance()->GetRenderSystem().EndScene();
+    std::vector<std::array<float, 16>> worlds;
+    const auto& draws = platform::headless::GpuDraws();
+    for (size_t i = before; i < draws.size(); ++i) {
+        std::array<float, 16> world{};
+        const auto& m = draws[i].state.Transform(platform::gpu::ts::World).m;
+        std::copy(std::begin(m), std::end(m), world.begin());
+        worlds.push_back(world);
+    }
+    return worlds;
+}
+
+TEST_F(SelectorTest, TheHighlightIsDrawnOverTheSelectedChipOnly) {
+    Start();
+    EXPECT_TRUE(HighlightDraws().empty()) << "nothing selected";
+    play->Click(At(6));
+    play->Frames(10);
+    const auto worlds = HighlightDraws();
+    ASSERT_EQ(worlds.size(), 2u) << "the effect, then the frame";
+    for (const auto& world : worlds) {
+        EXPECT_FLOAT_EQ(world[12], At(6).position.x);
+        EXPECT_FLOAT_EQ(world[13], At(6).position.y);
+        EXPECT_NEAR(world[0], 1.1f, 1e-5f) << "the grown chip's matrix";
+    }
 }
 
 TEST_F(SelectorTest, ARightClickLetsTheSelectionGoAndWithNothingSelectedDoesNothing) {
