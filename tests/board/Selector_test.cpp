@@ -529,8 +529,10 @@ TEST_F(SelectorTest, TheNoMoreMovesTestAsATable) {
         bool empty; // no chip on the board
         int shows, sounds;
         bool reshuffled;
+        const std::vector<int32_t>* kinds = &kNoMoves;
     };
     const Case cases[] = {
+        {"a move exists", true, false, false, 0, 0, false, &kKinds},
         {"input on", true, false, false, 1, 1, true},
         {"text still up", true, true, false, 0, 1, true},
         {"input off", false, false, false, 0, 0, false},
@@ -539,7 +541,7 @@ TEST_F(SelectorTest, TheNoMoreMovesTestAsATable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         play->Build(kLevel);
-        play->Fill(c.empty ? std::vector<int32_t>{} : kNoMoves);
+        play->Fill(c.empty ? std::vector<int32_t>{} : *c.kinds);
         CellManager::Instance()->UpdateFlags();
         ChipManager::Instance()->UpdateIdleFlags();
         Selector& selector = Sel();
@@ -577,6 +579,16 @@ TEST_F(SelectorTest, TheHintComesHintTimeAfterTheLastCheck) {
     ASSERT_NE(hint, nullptr);
     EXPECT_EQ(ghost.GetKind(), hint->GetCell(0)->chip->GetKind());
     EXPECT_NEAR(Sel().hintTimer, 0.1f, 1e-6f) << "restarted";
+
+    int searches = 0;
+    float last = Sel().hintTimer;
+    for (int frame = 0; frame < 30; ++frame) {
+        play->Frame();
+        if (Sel().hintTimer > last) ++searches;
+        last = Sel().hintTimer;
+    }
+    EXPECT_GE(searches, 5) << "renewed every 0.1 s on the idle board";
+    EXPECT_LE(searches, 6);
 }
 
 TEST_F(SelectorTest, KeysGlowOnlyWithFewerThanSixMissingAndTheRippleComesAfterNineSeconds) {
