@@ -15,20 +15,20 @@
 #include "board/CellManager.h"
 #include "board/Chip.h"
 #include "board/ChipManager.h"
+#include "board/Connection.h"
 #include "board/ConnectionManager.h"
+#include "board/ExplosionManager.h"
 #include "board/LinkManager.h"
 #include "board/MoveLineManager.h"
 #include "board/Sand.h"
-#include "board/support/SandPanel.h"
 #include "board/Selector.h"
-#include "board/Connection.h"
-#include "board/ExplosionManager.h"
+#include "board/support/SandPanel.h"
 #include "core/Singletone.h"
+#include "core/cConfig.h"
 #include "gui/GUICursor.h"
 #include "gui/GUISystem.h"
 #include "input/InputManager.h"
 #include "platform/headless/HeadlessInput.h"
-#include "core/cConfig.h"
 #include "support/HeadlessBackend.h"
 #include "support/ProgramFolders.h"
 #include <algorithm>
@@ -37,10 +37,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <new>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <sstream>
 #include <vector>
 
@@ -267,7 +267,8 @@ struct FrameTimes {
         const uint64_t before = g_allocations.load(std::memory_order_relaxed);
         const auto start = std::chrono::steady_clock::now();
         PlayFrame();
-        const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+        const double us =
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
         allocations += g_allocations.load(std::memory_order_relaxed) - before;
         total += us;
         max = std::max(max, us);

@@ -144,7 +144,8 @@ void SelectedItem::Update(float t) {
         else
             Forget();
     }
-    std::erase_if(scaleAnimations, [](const ScaleAnimation& animation) { return animation.timeLeft <= 0.0f; });
+    std::erase_if(scaleAnimations,
+                  [](const ScaleAnimation& animation) { return animation.timeLeft <= 0.0f; });
 }
 
 void SelectedItem::SetHoveringSelected(bool hovering) {

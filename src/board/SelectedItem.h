@@ -51,9 +51,9 @@ public:
     [[nodiscard]] bool HasSelection() const { return selectedCell != nullptr; }
 
     std::vector<ScaleAnimation> scaleAnimations;
-    Cell* selectedCell = nullptr;    // borrowed
-    Chip* selectedChip = nullptr;    // borrowed: the selected cell's chip when it was picked
-    Cell* lastSwapTarget = nullptr;  // borrowed
+    Cell* selectedCell = nullptr;   // borrowed
+    Chip* selectedChip = nullptr;   // borrowed: the selected cell's chip when it was picked
+    Cell* lastSwapTarget = nullptr; // borrowed
     bool hoveringSelected = false;
     Matrix4 matrix;
 

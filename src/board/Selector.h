@@ -23,8 +23,8 @@ class Selector : public Singletone<Selector> {
 public:
     static constexpr int32_t kNoTip = Spell::kNoTip;
     static constexpr int32_t kNoSpell = -1;
-    static constexpr float kRippleDelay = 9.0f;  // seconds of idle board
-    static constexpr float kKeyGlowDelay = 8.0f; // seconds of idle board
+    static constexpr float kRippleDelay = 9.0f;    // seconds of idle board
+    static constexpr float kKeyGlowDelay = 8.0f;   // seconds of idle board
     static constexpr uint32_t kKeyGlowMissing = 6; // glow only while fewer keys are missing
     static constexpr int32_t kChainBonus = 200;
 

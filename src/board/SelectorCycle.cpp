@@ -23,8 +23,9 @@ bool WentDown(uint32_t code) {
 
 bool AnyChipShown() {
     const auto& pool = ChipManager::Instance()->pool;
-    return std::any_of(pool.begin(), pool.end(),
-                       [](const std::unique_ptr<Chip>& chip) { return chip->IsShown() && chip->cell != nullptr; });
+    return std::any_of(pool.begin(), pool.end(), [](const std::unique_ptr<Chip>& chip) {
+        return chip->IsShown() && chip->cell != nullptr;
+    });
 }
 
 // The next value of a cycle; a value not in it stays.
@@ -160,7 +161,8 @@ void Selector::DebugKeys() {
         host.GrantTrophy("coins", 3);
         host.GrantTrophy("combo", 2);
     }
-    if (selectedItem.selectedCell != nullptr && !InputManager::Instance()->IsKeyDown(key::Ctrl)) ChangeSelectedChip();
+    if (selectedItem.selectedCell != nullptr && !InputManager::Instance()->IsKeyDown(key::Ctrl))
+        ChangeSelectedChip();
 }
 
 void Selector::ChangeSelectedChip() {

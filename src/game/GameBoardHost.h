@@ -17,7 +17,8 @@ public:
     [[nodiscard]] const BoardTuning& GetTuning() const override;
     [[nodiscard]] std::vector<float> GetUpgradeList(int32_t index) const override;
     // A GameForm under "user", opened with the layout.
-    [[nodiscard]] std::unique_ptr<BoardForm> CreateForm(const std::string& name, const std::string& layout) override;
+    [[nodiscard]] std::unique_ptr<BoardForm> CreateForm(const std::string& name,
+                                                        const std::string& layout) override;
 
     void AddScore(int32_t points, const Vector3& position) override;
     void AddMana(float amount) override;

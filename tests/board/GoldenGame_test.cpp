@@ -84,7 +84,8 @@ uint64_t BoardHash(const FakeBoardHost& host) {
         hash.Add(static_cast<uint64_t>(chip->marked));
     }
     const ChipManager& chips = *ChipManager::Instance();
-    for (const ChipCounter* counter : {&chips.stoneCounter, &chips.iceCounter, &chips.toughCounter, &chips.keyCounter})
+    for (const ChipCounter* counter :
+         {&chips.stoneCounter, &chips.iceCounter, &chips.toughCounter, &chips.keyCounter})
         AddCounter(hash, *counter);
     hash.Add(static_cast<uint64_t>(chips.freeList.size()));
     int64_t score = 0;
@@ -171,7 +172,8 @@ protected:
                 ++result.swaps;
             }
             // A pick left over (a hinted chip that cannot be picked) is let go.
-            if (selector.selectedItem.selectedCell != nullptr) play.Click(*selector.selectedItem.selectedCell, 1);
+            if (selector.selectedItem.selectedCell != nullptr)
+                play.Click(*selector.selectedItem.selectedCell, 1);
             EXPECT_TRUE(play.Settle()) << "move " << move;
             if (!host.forms.empty()) {
                 result.reshuffles = host.forms[0]->shows;
@@ -266,8 +268,8 @@ std::string ListOf(const std::vector<uint64_t>& hashes) {
     std::ostringstream text;
     text << "constexpr std::array<uint64_t, kMoves> kGolden = {\n";
     for (size_t i = 0; i < hashes.size(); ++i)
-        text << (i % 4 == 0 ? "    " : " ") << "0x" << std::hex << std::setw(16) << std::setfill('0') << hashes[i]
-             << "ull," << (i % 4 == 3 ? "\n" : "");
+        text << (i % 4 == 0 ? "    " : " ") << "0x" << std::hex << std::setw(16) << std::setfill('0')
+             << hashes[i] << "ull," << (i % 4 == 3 ? "\n" : "");
     text << "};\n";
     return text.str();
 }

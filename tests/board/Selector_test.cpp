@@ -12,9 +12,9 @@
 #include "board/support/TestBoard.h"
 #include "e2e/gl/GlTestSupport.h"
 #include "platform/InputDevice.h"
+#include "platform/headless/HeadlessInput.h"
 #include "platform/headless/NullGpuControl.h"
 #include "render/RenderManager.h"
-#include "platform/headless/HeadlessInput.h"
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -34,9 +34,11 @@ namespace headless = platform::headless;
 // 5 x 5 cells, the last one blocked. The kinds leave no run; swapping cells
 // 2 and 3 makes a run of 0 along row 0, swapping 12 and 13 makes none.
 constexpr const char* kLevel = "grid\n.....\n.....\n.....\n.....\n....#\nend\n";
-const std::vector<int32_t> kKinds = {0, 0, 4, 0, 3, 1, 3, 0, 2, 4, 2, 4, 1, 3, 0, 3, 0, 2, 4, 1, 4, 1, 3, 0, -1};
+const std::vector<int32_t> kKinds = {0, 0, 4, 0, 3, 1, 3, 0, 2, 4, 2, 4, 1,
+                                     3, 0, 3, 0, 2, 4, 1, 4, 1, 3, 0, -1};
 // Row 0 as 3 4 0 0 3 and a run of 4 4 4 is none; this board has no move at all.
-const std::vector<int32_t> kNoMoves = {0, 2, 4, 1, 3, 1, 3, 0, 2, 4, 2, 4, 1, 3, 0, 3, 0, 2, 4, 1, 4, 1, 3, 0, -1};
+const std::vector<int32_t> kNoMoves = {0, 2, 4, 1, 3, 1, 3, 0, 2, 4, 2, 4, 1,
+                                       3, 0, 3, 0, 2, 4, 1, 4, 1, 3, 0, -1};
 
 std::vector<std::string> Names(const std::vector<board_test::FakeBoardHost::SoundPlay>& plays) {
     std::vector<std::string> names;
@@ -157,8 +159,8 @@ TEST_F(SelectorTest, TheClickedCellForASpellFollowsItsMode) {
         int32_t mode;
         bool found;
     };
-    const Case cases[] = {{6, 0, false}, {6, 1, true},  {7, 1, false}, {7, 2, true},
-                          {7, 3, true},  {8, 0, true},  {24, 3, false}};
+    const Case cases[] = {{6, 0, false}, {6, 1, true}, {7, 1, false}, {7, 2, true},
+                          {7, 3, true},  {8, 0, true}, {24, 3, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.cell) + " in mode " + std::to_string(c.mode));
         play->MoveTo(At(c.cell));
@@ -295,9 +297,9 @@ TEST_F(SelectorTest, ASwapThatMakesARunMovesBothChipsAndScores) {
     play->Frames(2);
     EXPECT_EQ(Sel().chainCount, 0);
     EXPECT_TRUE(host.combos.empty());
-    EXPECT_FALSE(std::any_of(host.reports.begin(), host.reports.end(),
-                             [](const auto& report) { return report.what == "score" && report.value == 200.0f; }))
-        << "no chain bonus for one check";
+    EXPECT_FALSE(std::any_of(host.reports.begin(), host.reports.end(), [](const auto& report) {
+        return report.what == "score" && report.value == 200.0f;
+    })) << "no chain bonus for one check";
     for (size_t cell = 0; cell < 24; ++cell)
         EXPECT_NE(ChipIn(cell), nullptr) << "refilled: cell " << cell;
 }
@@ -447,12 +449,14 @@ TEST_F(SelectorTest, ChainsQueueComboSoundsAddTheBonusAndEndWithThePopup) {
             EXPECT_EQ(selector.chainCount, checks);
             ASSERT_EQ(selector.comboQueue.size(), static_cast<size_t>(checks - 1));
             for (int i = 2; i <= checks; ++i) {
-                EXPECT_EQ(selector.comboQueue[static_cast<size_t>(i - 2)].sound, static_cast<uint32_t>((i - 1) % 8 + 1));
+                EXPECT_EQ(selector.comboQueue[static_cast<size_t>(i - 2)].sound,
+                          static_cast<uint32_t>((i - 1) % 8 + 1));
                 EXPECT_FLOAT_EQ(selector.comboQueue[static_cast<size_t>(i - 2)].delay, 0.05f);
             }
-            const auto bonuses = std::count_if(host.reports.begin(), host.reports.end(), [](const auto& report) {
-                return report.what == "score" && report.value == 200.0f;
-            });
+            const auto bonuses =
+                std::count_if(host.reports.begin(), host.reports.end(), [](const auto& report) {
+                    return report.what == "score" && report.value == 200.0f;
+                });
             EXPECT_EQ(bonuses, std::max(0, checks - 2));
             int idleFrames = 0;
             while (selector.chainCount != 0 && idleFrames < 20) {
@@ -461,7 +465,8 @@ TEST_F(SelectorTest, ChainsQueueComboSoundsAddTheBonusAndEndWithThePopup) {
             }
             EXPECT_GE(idleFrames, 5) << "0.1 s of idle board at 0.02 s a frame";
             EXPECT_LE(idleFrames, 6);
-            EXPECT_EQ(host.combos, (checks > 3 && input) ? std::vector<int32_t>{checks} : std::vector<int32_t>{});
+            EXPECT_EQ(host.combos,
+                      (checks > 3 && input) ? std::vector<int32_t>{checks} : std::vector<int32_t>{});
             selector.UpdateChainTimer();
             EXPECT_EQ(host.combos.size(), (checks > 3 && input) ? 1u : 0u) << "an ended chain stays ended";
         }
@@ -644,12 +649,18 @@ TEST_F(SelectorTest, TheTestProfilesKeysChangeTheSelectedChip) {
         int32_t before, after;
     };
     const Case cases[] = {
-        {dik::F5, Chip::kKind, Chip::kStoneKind, 0}, {dik::F5, Chip::kKind, 4, Chip::kStoneKind},
-        {dik::F5, Chip::kKind, 2, 3},                {dik::F6, Chip::kBomb, 3, 0},
-        {dik::F6, Chip::kBomb, 1, 2},                {dik::F6, Chip::kBomb, 5, 5},
-        {dik::F7, Chip::kKey, 3, 0},                 {dik::F7, Chip::kKey, 0, 1},
-        {dik::F8, Chip::kTough, 0, 1},               {dik::F8, Chip::kTough, 2, 0},
-        {dik::F9, Chip::kIce, 0, 1},                 {dik::F9, Chip::kIce, 1, 0},
+        {dik::F5, Chip::kKind, Chip::kStoneKind, 0},
+        {dik::F5, Chip::kKind, 4, Chip::kStoneKind},
+        {dik::F5, Chip::kKind, 2, 3},
+        {dik::F6, Chip::kBomb, 3, 0},
+        {dik::F6, Chip::kBomb, 1, 2},
+        {dik::F6, Chip::kBomb, 5, 5},
+        {dik::F7, Chip::kKey, 3, 0},
+        {dik::F7, Chip::kKey, 0, 1},
+        {dik::F8, Chip::kTough, 0, 1},
+        {dik::F8, Chip::kTough, 2, 0},
+        {dik::F9, Chip::kIce, 0, 1},
+        {dik::F9, Chip::kIce, 1, 0},
     };
     host.testProfile = true;
     for (const Case& c : cases) {

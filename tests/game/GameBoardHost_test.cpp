@@ -67,7 +67,8 @@ TEST_F(GameBoardHostTest, TheNoMoreMovesTextShowsAndHidesItselfAfterItsAnimation
 }
 
 TEST_F(GameBoardHostTest, AHandleWhoseFormWentWithTheTreeIsHarmless) {
-    std::unique_ptr<BoardForm> form = GameBoardHost::Instance()->CreateForm("no more moves", "no such layout");
+    std::unique_ptr<BoardForm> form =
+        GameBoardHost::Instance()->CreateForm("no more moves", "no such layout");
     delete User()->FindChild("no more moves");
     form->Show();
     EXPECT_FALSE(form->IsVisible());

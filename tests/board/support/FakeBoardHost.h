@@ -2,8 +2,8 @@
 #include "board/BoardHost.h"
 #include <array>
 #include <cstdint>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -65,12 +65,15 @@ public:
     [[nodiscard]] int32_t GetKeysNeeded() const override { return keysNeeded; }
     [[nodiscard]] int32_t GetKeysCollected() const override { return keysCollected; }
     [[nodiscard]] bool IsTestProfile() const override { return testProfile; }
-    void SetTrophyLevel(int32_t index, int32_t level) override { trophyLevels.at(static_cast<size_t>(index)) = level; }
+    void SetTrophyLevel(int32_t index, int32_t level) override {
+        trophyLevels.at(static_cast<size_t>(index)) = level;
+    }
     [[nodiscard]] int32_t GetTotemUpgradeLevel(int32_t index) const override {
         return totemLevels.at(static_cast<size_t>(index));
     }
     // A form that counts its shows here and stays visible until the test hides it.
-    [[nodiscard]] std::unique_ptr<BoardForm> CreateForm(const std::string& name, const std::string& layout) override;
+    [[nodiscard]] std::unique_ptr<BoardForm> CreateForm(const std::string& name,
+                                                        const std::string& layout) override;
 
     struct Form {
         std::string name;

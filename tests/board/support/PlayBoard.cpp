@@ -97,7 +97,8 @@ void PlayBoard::MoveTo(const Cell& cell) {
 
 void PlayBoard::MoveTo(float x, float y) {
     // The GUI screen's y runs up from the bottom row of the 768 client pixels.
-    headless::SetCursorPos(static_cast<int32_t>(std::lround(x)), static_cast<int32_t>(std::lround(767.0f - y)));
+    headless::SetCursorPos(static_cast<int32_t>(std::lround(x)),
+                           static_cast<int32_t>(std::lround(767.0f - y)));
 }
 
 void PlayBoard::Click(const Cell& cell, int button) {
