@@ -125,6 +125,53 @@ void GameBoardHost::AddCoins(const Vector2& position, int32_t count, float delay
     GamePanel::Instance()->AddCoins(position, count, delay, withSound);
 }
 
+void GameBoardHost::ShowCombo(int32_t chainCount) {
+    GamePanel::Instance()->ShowCombo(chainCount);
+}
+
+void GameBoardHost::GrantTrophy(const std::string& name, int32_t level) {
+    GamePanel::Instance()->GrantTrophy(name, level);
+}
+
+void GameBoardHost::DeselectTotem() {
+    GamePanel::Instance()->DeselectTotem();
+}
+
+void GameBoardHost::UncheckTotems() {
+    GamePanel::Instance()->UncheckTotems();
+}
+
+void GameBoardHost::CloseTotemHint() {
+    GamePanel::Instance()->CloseTotemHint();
+}
+
+int32_t GameBoardHost::GetSelectedSpell() const {
+    return GamePanel::Instance()->selected_spell;
+}
+
+int32_t GameBoardHost::GetKeysNeeded() const {
+    return GamePanel::Instance()->keys_needed;
+}
+
+int32_t GameBoardHost::GetKeysCollected() const {
+    return GamePanel::Instance()->keys_collected;
+}
+
+bool GameBoardHost::IsTestProfile() const {
+    const Profile* profile = Profile::GetCurrent();
+    return profile != nullptr && profile->is_test_profile;
+}
+
+void GameBoardHost::SetTrophyLevel(int32_t index, int32_t level) {
+    Profile* profile = Profile::GetCurrent();
+    if (profile == nullptr || index < 0 || static_cast<size_t>(index) >= profile->trophy_levels.size()) return;
+    profile->trophy_levels[static_cast<size_t>(index)] = level;
+}
+
+int32_t GameBoardHost::GetTotemUpgradeLevel(int32_t index) const {
+    return BoughtLevel(&Profile::totem_upgrades, index);
+}
+
 std::unique_ptr<BoardForm> GameBoardHost::CreateForm(const std::string& name, const std::string& layout) {
     return std::make_unique<GameBoardForm>(name, layout);
 }

@@ -31,6 +31,18 @@ public:
     [[nodiscard]] GUIWindow* GetSandAnchor() const override;
     void SandBonus() override;
     void AddCoins(const Vector2& position, int32_t count, float delay, bool withSound) override;
+    void ShowCombo(int32_t chainCount) override;
+    void GrantTrophy(const std::string& name, int32_t level) override;
+    void DeselectTotem() override;
+    void UncheckTotems() override;
+    void CloseTotemHint() override;
+    [[nodiscard]] int32_t GetSelectedSpell() const override;
+    [[nodiscard]] int32_t GetKeysNeeded() const override;
+    [[nodiscard]] int32_t GetKeysCollected() const override;
+    [[nodiscard]] bool IsTestProfile() const override;
+    // Nothing without a current profile, or for an index past its trophies.
+    void SetTrophyLevel(int32_t index, int32_t level) override;
+    [[nodiscard]] int32_t GetTotemUpgradeLevel(int32_t index) const override;
 
 private:
     mutable std::optional<BoardTuning> m_tuning;

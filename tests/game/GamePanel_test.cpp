@@ -556,4 +556,42 @@ TEST_F(GamePanelTest, TheBoardHostForwardsReportsToThePanelAndReadsTheCurrentPro
     EXPECT_FLOAT_EQ(host.GetUpgradeValue(1), 0.0f);
 }
 
+TEST_F(GamePanelTest, TheBoardHostForwardsTheMoveCyclesCallsToThePanelAndTheProfile) {
+    GamePanel& panel = Playing();
+    BoardHost& host = *GameBoardHost::Instance();
+    host.ShowCombo(5);
+    ASSERT_NE(panel.combo_form, nullptr);
+    EXPECT_TRUE(panel.combo_form->IsVisible());
+    host.GrantTrophy("wins", 2);
+    EXPECT_EQ(profile->trophy_levels[6], 2);
+
+    panel.selected_spell = 3;
+    panel.keys_needed = 7;
+    panel.keys_collected = 4;
+    EXPECT_EQ(host.GetSelectedSpell(), 3);
+    EXPECT_EQ(host.GetKeysNeeded(), 7);
+    EXPECT_EQ(host.GetKeysCollected(), 4);
+    panel.mana = 5.0f;
+    host.UncheckTotems();
+    EXPECT_EQ(host.GetSelectedSpell(), -1);
+    EXPECT_FLOAT_EQ(panel.mana, 0.0f) << "a chosen spell's mana goes";
+
+    profile->totem_upgrades[2].bought = 3;
+    EXPECT_EQ(host.GetTotemUpgradeLevel(2), 3);
+    EXPECT_EQ(host.GetTotemUpgradeLevel(9), 0);
+    EXPECT_FALSE(host.IsTestProfile());
+    profile->is_test_profile = true;
+    EXPECT_TRUE(host.IsTestProfile());
+    host.SetTrophyLevel(6, 0);
+    EXPECT_EQ(profile->trophy_levels[6], 0);
+    host.SetTrophyLevel(-1, 3);
+    host.SetTrophyLevel(10, 3);
+    EXPECT_EQ(profile->trophy_levels.size(), 10u) << "an index past the trophies is ignored";
+
+    profile.reset();
+    EXPECT_FALSE(host.IsTestProfile()) << "no profile";
+    EXPECT_EQ(host.GetTotemUpgradeLevel(2), 0);
+    host.SetTrophyLevel(0, 1);
+}
+
 } // namespace
