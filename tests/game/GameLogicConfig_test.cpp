@@ -288,9 +288,10 @@ TEST_F(SampleConfig, LoadsWithoutWarningAndFindsEveryTextInBothLanguages) {
         EXPECT_EQ(config.key_colors.size(), 5u);
         EXPECT_EQ(config.chip_colors.size(), 5u);
         ASSERT_EQ(config.locations.size(), 2u);
+        EXPECT_EQ(config.locations[0].minigame, "");
+        EXPECT_EQ(config.locations[1].minigame, "minigame_0");
         int level = 0;
         for (const LocationInfo& location : config.locations) {
-            EXPECT_EQ(location.minigame, "");
             EXPECT_TRUE(location.start.empty());
             for (const StageInfo& stage : location.stages) {
                 EXPECT_EQ(stage.name, "level_0" + std::to_string(++level));

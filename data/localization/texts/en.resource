@@ -64,6 +64,14 @@
 			<text id="HELP_PAGE_3_0" text="Each match fills the mana flask."/>
 			<text id="HELP_PAGE_3_1" text="A full flask wakes the totems:"/>
 			<text id="HELP_PAGE_3_2" text="click one to cast its spell."/>
+			<text id="MINIGAME_BACK" text="Back"/>
+			<text id="MINIGAME_COMPLETE" text="Well done!"/>
+			<text id="minigame_0_help" text="Swap two tiles by clicking them; a tile on its own place fades away."/>
+			<text id="minigame_1_help" text="Turn three chips at a time with the arrows until each lies on its own point."/>
+			<text id="DIALOG_B_MINIGAME_0_0" text="The old mosaic lies broken. Can you set it right?"/>
+			<text id="DIALOG_MINIGAME_0_0" text="Every tile is back in its place."/>
+			<text id="DIALOG_B_MINIGAME_0_1" text="I will try."/>
+			<text id="DIALOG_MINIGAME_0_1" text="The way ahead is open."/>
 		</section>
 		<section name="panel">
 			<text id="PANEL_MENU" text="Menu"/>

@@ -64,6 +64,14 @@
 			<text id="HELP_PAGE_3_0" text="Каждый ряд наполняет флакон маны."/>
 			<text id="HELP_PAGE_3_1" text="Полный флакон будит тотемы:"/>
 			<text id="HELP_PAGE_3_2" text="нажми на тотем, чтобы вызвать чары."/>
+			<text id="MINIGAME_BACK" text="Назад"/>
+			<text id="MINIGAME_COMPLETE" text="Отлично!"/>
+			<text id="minigame_0_help" text="Меняйте плитки местами щелчками; плитка на своём месте исчезает."/>
+			<text id="minigame_1_help" text="Поворачивайте по три фишки кнопками, пока каждая не ляжет на свою точку."/>
+			<text id="DIALOG_B_MINIGAME_0_0" text="Старая мозаика рассыпалась. Сможешь её собрать?"/>
+			<text id="DIALOG_MINIGAME_0_0" text="Каждая плитка снова на своём месте."/>
+			<text id="DIALOG_B_MINIGAME_0_1" text="Попробую."/>
+			<text id="DIALOG_MINIGAME_0_1" text="Путь впереди открыт."/>
 		</section>
 		<section name="panel">
 			<text id="PANEL_MENU" text="Меню"/>

@@ -1,0 +1,13 @@
+#include "game/minigames/MGCollect.h"
+#include "game/minigames/MGCommon.h"
+#include "game/minigames/MGRound.h"
+
+std::string MiniGameName(int32_t index) {
+    return "minigame_" + std::to_string(index);
+}
+
+std::unique_ptr<MGCommon> CreateMiniGame(std::string_view name) {
+    if (name == "minigame_0") return std::make_unique<MGCollect>();
+    if (name == "minigame_1") return std::make_unique<MGRound>();
+    return nullptr;
+}
