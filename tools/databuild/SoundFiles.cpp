@@ -273,18 +273,22 @@ int WriteSampleSounds(const fs::path& pack) {
     ++files;
 
     // The mini-games: a tile taken, two tiles swapping, a tile home; chips
-    // turning, a chip on its point; and the fanfare of a won game.
+    // turning, a chip on its point; pictures shown, an icon right, an icon wrong; and the fanfare of a won
+    // game.
     WriteWav(game / "minigame_0_select.wav", ToStereo(Glide(0.08f, 990.0f, 1180.0f, 6.0f), 0.0f, 0.4f));
     WriteWav(game / "minigame_0_change.wav", ToStereo(Glide(0.2f, 520.0f, 780.0f, 4.0f), 0.0f, 0.5f));
     WriteWav(game / "minigame_0_match.wav", ToStereo(Glide(0.25f, 1320.0f, 1760.0f, 5.0f), 0.0f, 0.5f));
     WriteWav(game / "minigame_1_swap.wav", ToStereo(Glide(0.3f, 330.0f, 495.0f, 3.0f), 0.0f, 0.5f));
     WriteWav(game / "minigame_1_match.wav", ToStereo(Glide(0.25f, 1568.0f, 2093.0f, 5.0f), 0.0f, 0.5f));
+    WriteWav(game / "minigame_2_showpics.wav", ToStereo(Glide(0.4f, 440.0f, 880.0f, 2.0f), 0.0f, 0.5f));
+    WriteWav(game / "minigame_2_click.wav", ToStereo(Glide(0.1f, 1175.0f, 1175.0f, 6.0f), 0.0f, 0.5f));
+    WriteWav(game / "minigame_2_wrong.wav", ToStereo(Glide(0.35f, 220.0f, 147.0f, 3.0f), 0.0f, 0.6f));
     Signal fanfare;
     for (size_t i = 0; i < 4; ++i)
         Add(fanfare, Glide(0.4f, notes[3 - i] * 0.5f + notes[i] * 0.5f, notes[i] * 1.5f, 3.0f),
             Frames(0.12f) * i, 0.4f);
     WriteWav(game / "minigame_complete.wav", ToStereo(fanfare, 0.0f, 0.7f));
-    files += 6;
+    files += 9;
 
     WriteOgg(pack / "audio" / "music" / "menu.ogg", MenuMusic(), 0.3f);
     ++files;

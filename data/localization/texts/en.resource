@@ -68,6 +68,7 @@
 			<text id="MINIGAME_COMPLETE" text="Well done!"/>
 			<text id="minigame_0_help" text="Swap two tiles by clicking them; a tile on its own place fades away."/>
 			<text id="minigame_1_help" text="Turn three chips at a time with the arrows until each lies on its own point."/>
+			<text id="minigame_2_help" text="Watch the three pictures, then click their numbers in the panel."/>
 			<text id="DIALOG_B_MINIGAME_0_0" text="The old mosaic lies broken. Can you set it right?"/>
 			<text id="DIALOG_MINIGAME_0_0" text="Every tile is back in its place."/>
 			<text id="DIALOG_B_MINIGAME_0_1" text="I will try."/>

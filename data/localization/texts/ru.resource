@@ -68,6 +68,7 @@
 			<text id="MINIGAME_COMPLETE" text="Отлично!"/>
 			<text id="minigame_0_help" text="Меняйте плитки местами щелчками; плитка на своём месте исчезает."/>
 			<text id="minigame_1_help" text="Поворачивайте по три фишки кнопками, пока каждая не ляжет на свою точку."/>
+			<text id="minigame_2_help" text="Запомните три картинки, затем щёлкните их номера на панели."/>
 			<text id="DIALOG_B_MINIGAME_0_0" text="Старая мозаика рассыпалась. Сможешь её собрать?"/>
 			<text id="DIALOG_MINIGAME_0_0" text="Каждая плитка снова на своём месте."/>
 			<text id="DIALOG_B_MINIGAME_0_1" text="Попробую."/>

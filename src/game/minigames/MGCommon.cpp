@@ -62,6 +62,17 @@ GUIWindow* MGCommon::Need(const std::string& name) {
     return child;
 }
 
+GUIWindow* MGCommon::NeedWithModel(const std::string& name) {
+    GUIWindow* child = Need(name);
+    if (child == nullptr || child->GetVisual().GetModel() != nullptr) return child;
+    if (!m_broken) {
+        m_broken = true;
+        LOG_ERROR("Mini-game layout %s: the window \"%s\" has no model; the game takes no moves",
+                  m_layoutName.c_str(), name.c_str());
+    }
+    return nullptr;
+}
+
 ResourceHandle<cSoundResource> MGCommon::Sound(const char* name) {
     return ResourceHandle<cSoundResource>(name);
 }

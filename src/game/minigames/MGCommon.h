@@ -66,6 +66,8 @@ protected:
     void MarkPlayed();
     // The named child; null with one error naming layout and window.
     GUIWindow* Need(const std::string& name);
+    // The same for a child that must also have a model.
+    GUIWindow* NeedWithModel(const std::string& name);
     [[nodiscard]] static ResourceHandle<cSoundResource> Sound(const char* name);
     static void Play(const ResourceHandle<cSoundResource>& sound);
     [[nodiscard]] bool IsBroken() const { return m_broken; }

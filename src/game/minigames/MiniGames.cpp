@@ -1,5 +1,6 @@
 #include "game/minigames/MGCollect.h"
 #include "game/minigames/MGCommon.h"
+#include "game/minigames/MGRememberPictures.h"
 #include "game/minigames/MGRound.h"
 
 std::string MiniGameName(int32_t index) {
@@ -9,5 +10,6 @@ std::string MiniGameName(int32_t index) {
 std::unique_ptr<MGCommon> CreateMiniGame(std::string_view name) {
     if (name == "minigame_0") return std::make_unique<MGCollect>();
     if (name == "minigame_1") return std::make_unique<MGRound>();
+    if (name == "minigame_2") return std::make_unique<MGRememberPictures>();
     return nullptr;
 }

@@ -5,6 +5,7 @@
 #include "framework/cProfileManager.h"
 #include "framework/cUserData.h"
 #include "game/minigames/MGCollect.h"
+#include "game/minigames/MGRememberPictures.h"
 #include "game/minigames/MGRound.h"
 #include "game/profile/GameProfileCreator.h"
 #include "game/profile/Profile.h"
@@ -58,7 +59,7 @@ private:
 };
 
 TEST_F(MiniGameSampleTest, EveryGameBuiltSoFarFindsItsWindows) {
-    for (const char* name : {"minigame_0", "minigame_1"}) {
+    for (const char* name : {"minigame_0", "minigame_1", "minigame_2"}) {
         SCOPED_TRACE(name);
         MGCommon& made = Open(name);
         EXPECT_TRUE(made.IsPlayable());
@@ -103,6 +104,17 @@ TEST_F(MiniGameSampleTest, TheRoundGameScramblesItsChipsOffTheirPoints) {
         EXPECT_FALSE(round.IsChipOnPoint(n)) << n;
     DrawnClick(*round.GetTurnButton(0));
     EXPECT_TRUE(round.IsTurning()) << "a turn button takes a click at its drawn place";
+}
+
+TEST_F(MiniGameSampleTest, TheMemoryGameOpensItsCoversAndTakesARightClick) {
+    auto& memory = static_cast<MGRememberPictures&>(Open("minigame_2"));
+    memory.Show();
+    for (int i = 0; i < 200 && memory.GetState() != MGRememberPictures::kRecall; ++i)
+        DrawnFrame();
+    ASSERT_EQ(memory.GetState(), MGRememberPictures::kRecall) << "the covers opened and closed";
+    const int32_t n = memory.GetRoundPictures()[0];
+    DrawnClick(*memory.GetIcon(n).off_window);
+    EXPECT_FALSE(memory.GetIcon(n).clickable);
 }
 
 } // namespace

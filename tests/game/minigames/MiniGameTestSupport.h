@@ -48,11 +48,11 @@ protected:
         m_pending.clear();
     }
     // A model named so in the game's layout (or the complete text's), its box size x size from the corner,
-    // made once the run has started; its window places it. With working, a "working" sequence of that many
-    // seconds.
+    // made once the run has started; its window places it. With working, a sequence of that name lasting
+    // so many seconds.
     void AddModel(const std::string& name, const Vector3& corner, float size, float working = 0.0f,
-                  bool complete = false) {
-        m_pending.push_back({name, corner, size, working, complete});
+                  bool complete = false, const char* sequence = "working") {
+        m_pending.push_back({name, corner, size, working, complete, sequence});
     }
     // A "back_button" with a model at (900, 20).
     std::string BackButton() {
@@ -83,6 +83,7 @@ private:
         float size = 0.0f;
         float working = 0.0f;
         bool complete = false; // a model of the complete text, else of the game
+        std::string sequence;
     };
     ModelInstance& Make(const Pending& pending) {
         auto& model = m_models.emplace_back(std::make_unique<ModelInstance>(
