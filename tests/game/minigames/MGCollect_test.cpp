@@ -184,13 +184,7 @@ TEST_F(MGCollectTest, AWinEndsAfterTheCompleteTextAndMarksTheGamePlayed) {
 
 TEST_F(MGCollectTest, TheBackButtonLeavesForTheMainMenuUnplayed) {
     MGCollect& collect = Make();
-    collect.Show();
-    EXPECT_EQ(collect.GetProperty("to_main_menu"), "false");
-    FramesUntilWorking(collect);
-    Click(*collect.FindChild("back_button"));
-    EXPECT_EQ(collect.GetProperty("to_main_menu"), "true");
-    ASSERT_TRUE(FramesUntilHidden(collect, 20));
-    EXPECT_FALSE(Current().played_minigames["minigame_0"]);
+    LeaveByTheBackButton(collect);
 }
 
 TEST_F(MGCollectTest, ALayoutWithoutATileTakesNoMovesButItsBackButtonLeaves) {

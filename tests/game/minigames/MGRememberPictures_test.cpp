@@ -160,12 +160,7 @@ TEST_F(MGRememberPicturesTest, AfterFiveWonRoundsTheLastPictureIsGrantedAndTheGa
 
 TEST_F(MGRememberPicturesTest, TheBackButtonLeavesUnplayed) {
     MGRememberPictures& memory = Make();
-    memory.Show();
-    FramesUntilWorking(memory);
-    Click(*memory.FindChild("back_button"));
-    EXPECT_EQ(memory.GetProperty("to_main_menu"), "true");
-    ASSERT_TRUE(FramesUntilHidden(memory, 20));
-    EXPECT_FALSE(Current().played_minigames["minigame_2"]);
+    LeaveByTheBackButton(memory);
 }
 
 class MGRememberMissingTest : public MGRememberPicturesTest,

@@ -191,12 +191,7 @@ TEST_F(MGRoundTest, ATurnButtonPastTheEighthIsIgnored) {
 
 TEST_F(MGRoundTest, TheBackButtonLeavesUnplayed) {
     MGRound& round = Make();
-    round.Show();
-    FramesUntilWorking(round);
-    Click(*round.FindChild("back_button"));
-    EXPECT_EQ(round.GetProperty("to_main_menu"), "true");
-    ASSERT_TRUE(FramesUntilHidden(round, 20));
-    EXPECT_FALSE(Current().played_minigames["minigame_1"]);
+    LeaveByTheBackButton(round);
 }
 
 class MGRoundMissingTest : public MGRoundTest, public testing::WithParamInterface<const char*> {};

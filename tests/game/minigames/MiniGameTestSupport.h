@@ -67,6 +67,17 @@ protected:
     [[nodiscard]] std::string UserFolder() const { return (m_user.Path() / "user").string(); }
     [[nodiscard]] static Profile& Current() { return *Profile::GetCurrent(); }
 
+    // Shown, working, left by its back button: bound for the main menu, the
+    // played flag unchanged.
+    static void LeaveByTheBackButton(MGCommon& left) {
+        left.Show();
+        EXPECT_EQ(left.GetProperty("to_main_menu"), "false");
+        FramesUntilWorking(left);
+        Click(*left.FindChild("back_button"));
+        EXPECT_EQ(left.GetProperty("to_main_menu"), "true");
+        EXPECT_TRUE(FramesUntilHidden(left, 20));
+        EXPECT_FALSE(Current().played_minigames[left.GetName()]);
+    }
     // Frames of the GUI until the game has gone, at most that many.
     static bool FramesUntilHidden(GameForm& game, int frames) {
         for (int i = 0; i < frames && game.IsVisible(); ++i)
