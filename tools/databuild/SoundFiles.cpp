@@ -290,6 +290,15 @@ int WriteSampleSounds(const fs::path& pack) {
     WriteWav(game / "minigame_complete.wav", ToStereo(fanfare, 0.0f, 0.7f));
     files += 9;
 
+    // The shop: a coin chime on a purchase, a rising blip as goods go into a
+    // slot and a falling one as they come out.
+    Signal buy = Click(0.03f, 19);
+    Add(buy, Glide(0.25f, 1975.5f, 2637.0f, 6.0f), 0, 0.5f);
+    WriteWav(game / "shop_buy.wav", ToStereo(buy, 0.0f, 0.5f));
+    WriteWav(game / "shop_totem_select.wav", ToStereo(Glide(0.12f, 740.0f, 1110.0f, 6.0f), 0.0f, 0.5f));
+    WriteWav(game / "shop_totem_cancel.wav", ToStereo(Glide(0.12f, 1110.0f, 740.0f, 6.0f), 0.0f, 0.5f));
+    files += 3;
+
     WriteOgg(pack / "audio" / "music" / "menu.ogg", MenuMusic(), 0.3f);
     ++files;
     return files;

@@ -1,0 +1,36 @@
+#include "game/shop/ShopHelp.h"
+#include "core/TextUtils.h"
+#include "game/HelpWindow.h"
+#include "gui/GUISystem.h"
+#include "gui/GUITextTable.h"
+#include <string>
+
+ShopHelp::ShopHelp() : GameMenuBase("shop_help", nullptr) {
+    Open(ResourceHandle<GUIFormResource>("gui\\windows\\shop_help_window"));
+    ConnectChildEvent("back_to_game", "on_click", MakeDelegate(&HideOnClick));
+    for (GUIWindow* child : GetChildren())
+        if (child->GetProperty("goods") == "true") m_goodsWindows.push_back(child);
+}
+
+ShopHelp::~ShopHelp() {
+    m_goodsWindows.clear();
+}
+
+void ShopHelp::Show() {
+    const std::string goods = GetProperty("goods_type");
+    if (goods.empty()) return;
+    GameMenuBase::Show();
+    for (GUIWindow* window : m_goodsWindows)
+        window->SetVisible(false);
+    if (GUIWindow* picture = FindChild(goods); picture != nullptr) picture->SetVisible(true);
+    SetText("title_text", goods + "_title");
+    SetText("text", goods);
+    if (GUIWindow* icon = FindChild(goods + "_icon"); icon != nullptr) icon->SetVisible(true);
+    Update();
+}
+
+void ShopHelp::SetText(const char* child, const std::string& id) {
+    GUIWindow* window = FindChild(child);
+    if (window == nullptr) return;
+    window->SetProperty("text", ToUtf8(GUISystem::Instance()->GetTextTable()->GetSectionText("shop_help", id)));
+}
