@@ -43,6 +43,9 @@
 			<text id="DIALOG_RUINS_0" text="Few come this far into the jungle."/>
 			<text id="DIALOG_RUINS_1" text="I am looking for the old expedition."/>
 			<text id="DIALOG_RUINS_2" text="Its relics lie in the ruins ahead. Tread softly."/>
+			<text id="DIALOG_SHOP_0" text="This is my shop. Coins from the levels buy goods here."/>
+			<text id="DIALOG_SHOP_1" text="And the slots below?"/>
+			<text id="DIALOG_SHOP_2" text="Put totems there to take them into the next level."/>
 		</section>
 		<section name="options">
 			<text id="OPTIONS_TITLE" text="Options"/>
@@ -125,6 +128,56 @@
 			<text id="HELP_MENU_LINE_3" text="Coins buy upgrades in the shop."/>
 			<text id="HELP_MENU_LINE_4" text="Spells and totems help when you are stuck."/>
 			<text id="HELP_MENU_LINE_5" text="Escape opens the menu during a level."/>
+		</section>
+		<section name="shop">
+			<text id="buy_button" text="Buy"/>
+			<text id="upgrade_button" text="Upgrade"/>
+			<text id="shop_back" text="Map"/>
+			<text id="shop_play" text="Play"/>
+			<text id="totem_delete_popup" text="Take it out of the slot"/>
+			<text id="hint_18_title" text="Empty slot"/>
+			<text id="hint_18" text="A bought totem still fits a slot. Start the level anyway?"/>
+			<text id="crystals_popup" text="Crystals"/>
+			<text id="scroll_popup" text="Scroll"/>
+			<text id="coins_popup" text="Coins"/>
+			<text id="mana_popup" text="Mana"/>
+			<text id="clock_popup" text="Clock"/>
+			<text id="linear_explosion_popup" text="Line blast"/>
+			<text id="point_explosion_popup" text="Blast"/>
+			<text id="color_discard_popup" text="Colour sweep"/>
+			<text id="totem_time_popup" text="Totem of time"/>
+			<text id="totem_shuffle_popup" text="Totem of shuffle"/>
+			<text id="totem_discard_popup" text="Totem of discard"/>
+			<text id="totem_explosion_popup" text="Totem of fire"/>
+			<text id="totem_bomb_popup" text="Totem of the bomb"/>
+		</section>
+		<section name="shop_help">
+			<text id="crystals_title" text="Crystals"/>
+			<text id="crystals" text="More crystals come to the board."/>
+			<text id="scroll_title" text="Scroll"/>
+			<text id="scroll" text="Opens slots for totems and power-ups."/>
+			<text id="coins_title" text="Coins"/>
+			<text id="coins" text="Matches bring more coins."/>
+			<text id="mana_title" text="Mana"/>
+			<text id="mana" text="The flask fills faster."/>
+			<text id="clock_title" text="Clock"/>
+			<text id="clock" text="Every level gives more time."/>
+			<text id="linear_explosion_title" text="Line blast"/>
+			<text id="linear_explosion" text="A row of five clears a whole line."/>
+			<text id="point_explosion_title" text="Blast"/>
+			<text id="point_explosion" text="A row of four clears the cells around it."/>
+			<text id="color_discard_title" text="Colour sweep"/>
+			<text id="color_discard" text="Clears every relic of one colour."/>
+			<text id="totem_time_title" text="Totem of time"/>
+			<text id="totem_time" text="Swaps any two relics."/>
+			<text id="totem_shuffle_title" text="Totem of shuffle"/>
+			<text id="totem_shuffle" text="Shuffles the whole board."/>
+			<text id="totem_discard_title" text="Totem of discard"/>
+			<text id="totem_discard" text="Removes one relic."/>
+			<text id="totem_explosion_title" text="Totem of fire"/>
+			<text id="totem_explosion" text="Blows up the cells around one relic."/>
+			<text id="totem_bomb_title" text="Totem of the bomb"/>
+			<text id="totem_bomb" text="Turns a relic into a bomb."/>
 		</section>
 	</resource>
 </resources>

@@ -43,6 +43,9 @@
 			<text id="DIALOG_RUINS_0" text="Немногие заходят так далеко в джунгли."/>
 			<text id="DIALOG_RUINS_1" text="Я ищу старую экспедицию."/>
 			<text id="DIALOG_RUINS_2" text="Её реликвии лежат в руинах впереди. Ступай тихо."/>
+			<text id="DIALOG_SHOP_0" text="Это моя лавка. Монеты с уровней покупают здесь товары."/>
+			<text id="DIALOG_SHOP_1" text="А ячейки внизу?"/>
+			<text id="DIALOG_SHOP_2" text="Положи туда тотемы, чтобы взять их в следующий уровень."/>
 		</section>
 		<section name="options">
 			<text id="OPTIONS_TITLE" text="Настройки"/>
@@ -125,6 +128,56 @@
 			<text id="HELP_MENU_LINE_3" text="За монеты в лавке покупаются улучшения."/>
 			<text id="HELP_MENU_LINE_4" text="Заклинания и тотемы помогут в трудную минуту."/>
 			<text id="HELP_MENU_LINE_5" text="Escape открывает меню во время уровня."/>
+		</section>
+		<section name="shop">
+			<text id="buy_button" text="Купить"/>
+			<text id="upgrade_button" text="Улучшить"/>
+			<text id="shop_back" text="Карта"/>
+			<text id="shop_play" text="Играть"/>
+			<text id="totem_delete_popup" text="Убрать из ячейки"/>
+			<text id="hint_18_title" text="Пустая ячейка"/>
+			<text id="hint_18" text="Купленный тотем ещё помещается в ячейку. Всё равно начать уровень?"/>
+			<text id="crystals_popup" text="Кристаллы"/>
+			<text id="scroll_popup" text="Свиток"/>
+			<text id="coins_popup" text="Монеты"/>
+			<text id="mana_popup" text="Мана"/>
+			<text id="clock_popup" text="Часы"/>
+			<text id="linear_explosion_popup" text="Взрыв линии"/>
+			<text id="point_explosion_popup" text="Взрыв"/>
+			<text id="color_discard_popup" text="Смена цвета"/>
+			<text id="totem_time_popup" text="Тотем времени"/>
+			<text id="totem_shuffle_popup" text="Тотем перемешивания"/>
+			<text id="totem_discard_popup" text="Тотем сброса"/>
+			<text id="totem_explosion_popup" text="Тотем огня"/>
+			<text id="totem_bomb_popup" text="Тотем бомбы"/>
+		</section>
+		<section name="shop_help">
+			<text id="crystals_title" text="Кристаллы"/>
+			<text id="crystals" text="На поле приходит больше кристаллов."/>
+			<text id="scroll_title" text="Свиток"/>
+			<text id="scroll" text="Открывает ячейки для тотемов и усилений."/>
+			<text id="coins_title" text="Монеты"/>
+			<text id="coins" text="Ряды приносят больше монет."/>
+			<text id="mana_title" text="Мана"/>
+			<text id="mana" text="Фляга наполняется быстрее."/>
+			<text id="clock_title" text="Часы"/>
+			<text id="clock" text="Каждый уровень даёт больше времени."/>
+			<text id="linear_explosion_title" text="Взрыв линии"/>
+			<text id="linear_explosion" text="Ряд из пяти очищает целую линию."/>
+			<text id="point_explosion_title" text="Взрыв"/>
+			<text id="point_explosion" text="Ряд из четырёх очищает клетки вокруг."/>
+			<text id="color_discard_title" text="Смена цвета"/>
+			<text id="color_discard" text="Убирает все реликвии одного цвета."/>
+			<text id="totem_time_title" text="Тотем времени"/>
+			<text id="totem_time" text="Меняет местами любые две реликвии."/>
+			<text id="totem_shuffle_title" text="Тотем перемешивания"/>
+			<text id="totem_shuffle" text="Перемешивает всё поле."/>
+			<text id="totem_discard_title" text="Тотем сброса"/>
+			<text id="totem_discard" text="Убирает одну реликвию."/>
+			<text id="totem_explosion_title" text="Тотем огня"/>
+			<text id="totem_explosion" text="Взрывает клетки вокруг реликвии."/>
+			<text id="totem_bomb_title" text="Тотем бомбы"/>
+			<text id="totem_bomb" text="Превращает реликвию в бомбу."/>
 		</section>
 	</resource>
 </resources>
