@@ -49,7 +49,7 @@ GoodsItem::GoodsItem(ZorvatineShop* shop, int32_t index, std::string name, int32
         m_mainWindow->SetProperty("button_hit", m_name);
         m_mainWindow->SetProperty("selector", m_name + "_select");
     }
-    m_selectMark = ModelPosition(shop->FindChild(m_name + "_select"));
+    m_selectWindow = shop->FindChild(m_name + "_select");
     shop->FindChildrenByObject(m_giveWindows, m_name);
     shop->FindChildrenByObject(m_buyEffectWindows, m_name + "_buy");
     // A layout with fewer pictures than levels only loses the missing ones.
@@ -93,6 +93,10 @@ void GoodsItem::ConnectEvents() {
     if (m_mainWindow != nullptr) m_mainWindow->Subscribe("on_click", MakeDelegate(this, &GoodsItem::OnSelect));
     if (m_helpWindow != nullptr) m_helpWindow->Subscribe("on_click", MakeDelegate(this, &GoodsItem::OnHelp));
     if (m_buyWindow != nullptr) m_buyWindow->Subscribe("on_click", MakeDelegate(this, &GoodsItem::OnBuy));
+}
+
+Vector3 GoodsItem::GetSelectMark() const {
+    return ModelPosition(m_selectWindow);
 }
 
 bool GoodsItem::CanBuy() const {

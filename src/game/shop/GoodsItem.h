@@ -46,7 +46,10 @@ public:
     [[nodiscard]] int32_t GetShownLevel() const { return m_shownLevel; }
     [[nodiscard]] UpgradePair* GetPair() const { return m_pair; }
     [[nodiscard]] const std::vector<int32_t>& GetPrices() const { return m_prices; }
-    [[nodiscard]] const Vector3& GetSelectMark() const { return m_selectMark; }
+    // Where a selected goods' icon starts its flight to a slot: the centre of
+    // the window name + "_select", the origin without it. Read when asked,
+    // since models have no bounds before their first update.
+    [[nodiscard]] Vector3 GetSelectMark() const;
     [[nodiscard]] GUIWindow* GetMainWindow() const { return m_mainWindow; }
     [[nodiscard]] GUIWindow* GetBuyWindow() const { return m_buyWindow; }
     [[nodiscard]] GUIWindow* GetHelpWindow() const { return m_helpWindow; }
@@ -76,7 +79,7 @@ private:
     int32_t m_shownLevel = 0;
     UpgradePair* m_pair = nullptr; // the current profile's; bound at every Show
     std::string m_name;
-    Vector3 m_selectMark;
+    GUIWindow* m_selectWindow = nullptr;
     int32_t m_pendingLevel = 0;
     bool m_busy = false;
     bool m_newlyUnlocked = false;
