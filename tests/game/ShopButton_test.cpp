@@ -1,8 +1,8 @@
 // The shop button on the sample shop layout, opened as a plain form: the
 // goods' pictures are shop buttons with models of their own.
 #include "framework/ScreenTestSupport.h"
-#include "game/ShopButton.h"
 #include "game/IconObject.h"
+#include "game/ShopButton.h"
 #include "gui/GUIWindowFactory.h"
 #include <gtest/gtest.h>
 
@@ -28,7 +28,9 @@ protected:
         EXPECT_NE(button, nullptr) << name;
         return *button;
     }
-    void CountClicks(GUIWindow& window) { window.Subscribe("on_click", MakeDelegate(this, &ShopButtonTest::OnClick)); }
+    void CountClicks(GUIWindow& window) {
+        window.Subscribe("on_click", MakeDelegate(this, &ShopButtonTest::OnClick));
+    }
     void OnClick(GUIWindow* sender) {
         ++clicks;
         clicked = sender;

@@ -92,11 +92,13 @@ protected:
     }
     // The profile pair of a goods, by the goods index.
     UpgradePair& PairOf(int32_t goods) {
-        static constexpr std::pair<int, size_t> kPlaces[] = {{0, 4}, {0, 3}, {0, 0}, {0, 2}, {0, 1}, {1, 1}, {1, 0},
-                                                             {1, 2}, {2, 3}, {2, 4}, {2, 0}, {2, 1}, {2, 2}};
+        static constexpr std::pair<int, size_t> kPlaces[] = {{0, 4}, {0, 3}, {0, 0}, {0, 2}, {0, 1},
+                                                             {1, 1}, {1, 0}, {1, 2}, {2, 3}, {2, 4},
+                                                             {2, 0}, {2, 1}, {2, 2}};
         const auto [list, entry] = kPlaces[goods];
-        auto& upgrades = list == 0 ? profile->general_upgrades
-                                   : list == 1 ? profile->powerup_upgrades : profile->totem_upgrades;
+        auto& upgrades = list == 0   ? profile->general_upgrades
+                         : list == 1 ? profile->powerup_upgrades
+                                     : profile->totem_upgrades;
         return upgrades[entry];
     }
     static std::string Text(GUIWindow* window) { return window->GetProperty("text"); }

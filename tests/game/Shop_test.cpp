@@ -58,8 +58,8 @@ TEST_F(ShopTest, RefreshShowsTheOfferAgainstTheMoneyAndTheUnlockedLevel) {
         const char* price;
         const char* caption;
     } cases[] = {
-        {{2, 1}, 200, true, true, "200", "buy_button"},  // money equal to the price
-        {{2, 1}, 199, true, false, "200", "buy_button"}, // one coin short: shown, disabled
+        {{2, 1}, 200, true, true, "200", "buy_button"},     // money equal to the price
+        {{2, 1}, 199, true, false, "200", "buy_button"},    // one coin short: shown, disabled
         {{2, 2}, 5000, false, false, "", "upgrade_button"}, // at its unlocked level
         {{4, 2}, 400, true, true, "400", "upgrade_button"},
         {{4, 4}, 5000, false, false, "", "upgrade_button"}, // top level: no price left
@@ -83,7 +83,8 @@ TEST_F(ShopTest, RefreshShowsTheOfferAgainstTheMoneyAndTheUnlockedLevel) {
         EXPECT_EQ(goods.GetMainWindow()->IsEnabled(), c.pair.bought > 1) << label;
         EXPECT_EQ(goods.GetHelpWindow()->IsVisible(), c.pair.bought > 0) << label;
         for (int level = 0; level < 5; ++level)
-            EXPECT_EQ(shop.FindChild("totem_time_" + std::to_string(level))->IsVisible(), level == c.pair.bought)
+            EXPECT_EQ(shop.FindChild("totem_time_" + std::to_string(level))->IsVisible(),
+                      level == c.pair.bought)
                 << label;
         EXPECT_EQ(shop.FindChild("totem_time_sfx_1")->IsVisible(), c.pair.bought >= 3) << label;
         EXPECT_EQ(shop.FindChild("totem_time_sfx_2")->IsVisible(), c.pair.bought >= 4) << label;
@@ -103,7 +104,8 @@ TEST_F(ShopTest, PricesComeFromTheFirstMatchingElementAndBadIdsAreIgnored) {
     ZorvatineShop& shop = MakeShop(); // no layout: only the prices
     EXPECT_EQ(shop.GetGoods(1).GetPrices(), (std::vector<int32_t>{0, 10, 100, 30})) << "default price 100";
     EXPECT_EQ(shop.GetGoods(2).GetPrices(), (std::vector<int32_t>{0, 0, 20})) << "ids outside 0 to 4 skipped";
-    EXPECT_EQ(shop.GetGoods(3).GetPrices(), (std::vector<int32_t>{1, 2, 3, 4, 5})) << "five levels read at most";
+    EXPECT_EQ(shop.GetGoods(3).GetPrices(), (std::vector<int32_t>{1, 2, 3, 4, 5}))
+        << "five levels read at most";
     EXPECT_TRUE(shop.GetGoods(0).GetPrices().empty()) << "names match exactly";
     EXPECT_TRUE(shop.GetGoods(4).GetPrices().empty());
     shop.Show(); // without windows nothing breaks
@@ -112,8 +114,12 @@ TEST_F(ShopTest, PricesComeFromTheFirstMatchingElementAndBadIdsAreIgnored) {
 }
 
 TEST_F(ShopTest, TheScrollOpensTheSlotsAndTheSlotsFillFromTheLast) {
-    ZorvatineShop& shop = Open({{kScroll, {4, 1}}, {kTime, {2, 2}}, {kShuffle, {2, 2}}, {kBomb, {2, 2}},
-                                {kLinear, {2, 2}}, {kColour, {2, 2}}});
+    ZorvatineShop& shop = Open({{kScroll, {4, 1}},
+                                {kTime, {2, 2}},
+                                {kShuffle, {2, 2}},
+                                {kBomb, {2, 2}},
+                                {kLinear, {2, 2}},
+                                {kColour, {2, 2}}});
     auto open = [&] {
         return std::to_string(shop.GetSlot(0).IsOpen()) + std::to_string(shop.GetSlot(1).IsOpen()) +
                std::to_string(shop.GetSlot(2).IsOpen());
@@ -134,9 +140,12 @@ TEST_F(ShopTest, TheScrollOpensTheSlotsAndTheSlotsFillFromTheLast) {
         int goods;
         bool result;
         const char* why;
-    } cases[] = {{0, false, "general goods never go in"}, {4, false, "general goods never go in"},
-                 {kTime, true, "into slot 2"},          {kTime, false, "already in a slot"},
-                 {kLinear, true, "into slot 1"},        {kBomb, true, "into slot 0"},
+    } cases[] = {{0, false, "general goods never go in"},
+                 {4, false, "general goods never go in"},
+                 {kTime, true, "into slot 2"},
+                 {kTime, false, "already in a slot"},
+                 {kLinear, true, "into slot 1"},
+                 {kBomb, true, "into slot 0"},
                  {kColour, false, "every slot full"}};
     for (const Case& c : cases)
         EXPECT_EQ(shop.PutInSlot(c.goods, false), c.result) << c.goods << ": " << c.why;
@@ -308,7 +317,8 @@ TEST_F(ShopTest, APurchaseIsInTheProfileFileAtOnce) {
     ZorvatineShop& shop = Open({{kScroll, {2, 1}}});
     Click(*shop.GetGoods(kScroll).GetBuyWindow());
     ASSERT_EQ(profile->money, 250);
-    GameProfileCreator creator((std::filesystem::path(ProfilePath()).parent_path().parent_path().parent_path()).string());
+    GameProfileCreator creator(
+        (std::filesystem::path(ProfilePath()).parent_path().parent_path().parent_path()).string());
     cProfileManager again(&creator);
     ASSERT_TRUE(again.Select(u"Tester"));
     const Profile* stored = Profile::GetCurrent();
@@ -380,12 +390,27 @@ TEST_F(ShopTest, TheTutorialPointsAtOneThingAtATime) {
         {"an unaffordable scroll holds", {{kScroll, {2, 1}}}, 10, {}, -1, ShopFlow::kModeShop, ""},
         {"buy a totem", {{kScroll, {2, 2}}, {kTime, {2, 1}}}, 500, {14}, 12, ShopFlow::kModeHint, ""},
         {"help", {{kScroll, {2, 2}}}, 0, {14, 12}, 17, ShopFlow::kModeHint, ""},
-        {"the totem's buy button", {{kScroll, {2, 2}}, {kTime, {2, 1}}}, 500, {14, 12, 17}, 13,
-         ShopFlow::kModeShopHint, "totem_time_buy"},
-        {"place an unaffordable totem", {{kScroll, {2, 2}}, {kTime, {4, 2}}}, 10, {14, 12, 17, 13}, 16,
-         ShopFlow::kModeShopHint, ""},
-        {"slots full", {{kScroll, {2, 2}}, {kTime, {2, 2}}, {kShuffle, {2, 2}}}, 0, {14, 12, 17, 13, 16}, -1,
-         ShopFlow::kModeShop, ""},
+        {"the totem's buy button",
+         {{kScroll, {2, 2}}, {kTime, {2, 1}}},
+         500,
+         {14, 12, 17},
+         13,
+         ShopFlow::kModeShopHint,
+         "totem_time_buy"},
+        {"place an unaffordable totem",
+         {{kScroll, {2, 2}}, {kTime, {4, 2}}},
+         10,
+         {14, 12, 17, 13},
+         16,
+         ShopFlow::kModeShopHint,
+         ""},
+        {"slots full",
+         {{kScroll, {2, 2}}, {kTime, {2, 2}}, {kShuffle, {2, 2}}},
+         0,
+         {14, 12, 17, 13, 16},
+         -1,
+         ShopFlow::kModeShop,
+         ""},
     };
     for (const Case& c : cases) {
         DropShop();

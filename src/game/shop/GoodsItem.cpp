@@ -90,7 +90,8 @@ void GoodsItem::ReadPrices(int32_t levels) {
 }
 
 void GoodsItem::ConnectEvents() {
-    if (m_mainWindow != nullptr) m_mainWindow->Subscribe("on_click", MakeDelegate(this, &GoodsItem::OnSelect));
+    if (m_mainWindow != nullptr)
+        m_mainWindow->Subscribe("on_click", MakeDelegate(this, &GoodsItem::OnSelect));
     if (m_helpWindow != nullptr) m_helpWindow->Subscribe("on_click", MakeDelegate(this, &GoodsItem::OnHelp));
     if (m_buyWindow != nullptr) m_buyWindow->Subscribe("on_click", MakeDelegate(this, &GoodsItem::OnBuy));
 }
@@ -203,7 +204,8 @@ void GoodsItem::OnBuy(GUIWindow* /*sender*/) {
     // The button is enabled only while the offer stands, but a tutorial
     // pointer or a stale frame must never spend money that is not there.
     if (!CanBuy()) {
-        LOG_ERROR("The shop refused to sell \"%s\" at level %d: no offer stands", m_name.c_str(), m_shownLevel);
+        LOG_ERROR("The shop refused to sell \"%s\" at level %d: no offer stands", m_name.c_str(),
+                  m_shownLevel);
         return;
     }
     m_shop->SpendCoins(m_prices[static_cast<size_t>(m_shownLevel)]);

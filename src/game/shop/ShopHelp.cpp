@@ -32,5 +32,6 @@ void ShopHelp::Show() {
 void ShopHelp::SetText(const char* child, const std::string& id) {
     GUIWindow* window = FindChild(child);
     if (window == nullptr) return;
-    window->SetProperty("text", ToUtf8(GUISystem::Instance()->GetTextTable()->GetSectionText("shop_help", id)));
+    window->SetProperty("text",
+                        ToUtf8(GUISystem::Instance()->GetTextTable()->GetSectionText("shop_help", id)));
 }

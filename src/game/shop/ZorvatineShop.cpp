@@ -59,12 +59,18 @@ Vector3 Offset(const Vector3& position) {
 
 int32_t GoodsToTotem(int32_t goods) {
     switch (goods) {
-    case 8: return 3;
-    case 9: return 4;
-    case 10: return 0;
-    case 11: return 1;
-    case 12: return 2;
-    default: return 5;
+    case 8:
+        return 3;
+    case 9:
+        return 4;
+    case 10:
+        return 0;
+    case 11:
+        return 1;
+    case 12:
+        return 2;
+    default:
+        return 5;
     }
 }
 
@@ -97,7 +103,8 @@ ZorvatineShop::ZorvatineShop(ShopFlow* owner) : GameFadedWindow("zorvatine_shop"
     for (size_t i = 0; i < kSlots; ++i) {
         const std::string name = "totem_" + std::to_string(i);
         m_slots[i] = ZorvatineShopSlot(this, name);
-        if (GUIWindow* remove = FindChild(name + "_b"); remove != nullptr) AddTooltip(remove, "totem_delete_popup");
+        if (GUIWindow* remove = FindChild(name + "_b"); remove != nullptr)
+            AddTooltip(remove, "totem_delete_popup");
     }
     for (ZorvatineShopSlot& slot : m_slots)
         slot.ConnectEvents();
@@ -106,7 +113,8 @@ ZorvatineShop::ZorvatineShop(ShopFlow* owner) : GameFadedWindow("zorvatine_shop"
     ConnectChildEvent("back_button", "on_click", MakeDelegate(this, &ZorvatineShop::OnBack));
     ConnectChildEvent("play_button", "on_click", MakeDelegate(this, &ZorvatineShop::OnPlay));
     SetAnimationLoop("working", true);
-    GetProperties().BindBool("enable_all", DelegatePtr<bool&>(), MakeDelegate(this, &ZorvatineShop::SetEnableAll));
+    GetProperties().BindBool("enable_all", DelegatePtr<bool&>(),
+                             MakeDelegate(this, &ZorvatineShop::SetEnableAll));
     m_buySound = ResourceHandle<cSoundResource>("audio\\game\\shop_buy");
     m_selectSound = ResourceHandle<cSoundResource>("audio\\game\\shop_totem_select");
     m_tooltipsEnabled = true;
@@ -290,8 +298,9 @@ bool ZorvatineShop::TutorialStep() {
         if (GUIWindow* target = FindTutorialTarget(false, false); target != nullptr && CanPlaceTotem(false)) {
             // The buy button keeps the state its offer gave it: the pointer
             // must not let the player buy what the money does not cover.
-            const auto owner = std::find_if(m_goods.begin(), m_goods.end(),
-                                            [target](const GoodsItem& g) { return g.GetBuyWindow() == target; });
+            const auto owner = std::find_if(m_goods.begin(), m_goods.end(), [target](const GoodsItem& g) {
+                return g.GetBuyWindow() == target;
+            });
             HoldOn(target, owner != m_goods.end() && owner->CanBuy());
             PointAt(kHintPlaceTotem, Offset(ModelPosition(target)));
             m_owner->SetMode(ShopFlow::kModeShopHint);
@@ -380,7 +389,8 @@ void ZorvatineShop::Purchase(GoodsItem* goods) {
     if (index >= kFirstTotem) SetHintFlag(kHintTotemBought);
     UpgradePair* pair = goods->GetPair();
     const int32_t level = goods->GetShownLevel();
-    if (pair != nullptr && pair->unlocked >= level + 1 && level + 1 <= GoodsItem::kTopLevel) pair->bought = level + 1;
+    if (pair != nullptr && pair->unlocked >= level + 1 && level + 1 <= GoodsItem::kTopLevel)
+        pair->bought = level + 1;
     goods->RefreshFromProfile();
     UpdateSlotsByScroll(index);
     RefreshGoods(0, kGoodsCount - 1);
@@ -403,7 +413,8 @@ void ZorvatineShop::SelectGoods(GoodsItem* goods) {
 
 bool ZorvatineShop::PutInSlot(int32_t goods, bool testOnly) {
     if (goods < kFirstSlotGoods || goods >= kGoodsCount) return false;
-    if (std::any_of(m_slots.begin(), m_slots.end(), [goods](const auto& slot) { return slot.GetGoods() == goods; }))
+    if (std::any_of(m_slots.begin(), m_slots.end(),
+                    [goods](const auto& slot) { return slot.GetGoods() == goods; }))
         return false;
     auto target = std::find_if(m_slots.rbegin(), m_slots.rend(), [](const ZorvatineShopSlot& slot) {
         return slot.IsOpen() && slot.GetGoods() == ZorvatineShopSlot::kEmpty;
@@ -469,8 +480,8 @@ void ZorvatineShop::UnlockGoods(const std::string& id) {
 }
 
 bool ZorvatineShop::HasGoods() const {
-    return !m_unlockQueue.empty() ||
-           std::any_of(m_goods.begin(), m_goods.end(), [](const GoodsItem& g) { return g.GetShownLevel() > 0; });
+    return !m_unlockQueue.empty() || std::any_of(m_goods.begin(), m_goods.end(),
+                                                 [](const GoodsItem& g) { return g.GetShownLevel() > 0; });
 }
 
 void ZorvatineShop::ShowGoodsHelp(const std::string& name) {

@@ -43,8 +43,8 @@ public:
     static constexpr size_t kSlots = 3;
     static constexpr float kCountTimePerPurchase = 1.0f;
     static constexpr const char* kGoodsNames[kGoodsCount] = {
-        "crystals",         "scroll",          "coins",        "mana",          "clock",
-        "linear_explosion", "point_explosion", "color_discard", "totem_time",   "totem_shuffle",
+        "crystals",         "scroll",          "coins",         "mana",       "clock",
+        "linear_explosion", "point_explosion", "color_discard", "totem_time", "totem_shuffle",
         "totem_discard",    "totem_explosion", "totem_bomb"};
 
     explicit ZorvatineShop(ShopFlow* owner);
@@ -97,12 +97,12 @@ private:
     [[nodiscard]] bool Hinted(size_t hint) const;
     void SetHintFlag(size_t hint) const;
 
-    ShopFlow* m_owner;                      // borrowed
-    GUIWindow* m_coinsText = nullptr;       // borrowed: a child
-    ShopHelp* m_helpPopup = nullptr;        // a window of the tree
-    GameForm* m_tooltipForm = nullptr;      // a window of the tree
-    GUIWindow* m_backButton = nullptr;      // borrowed: a child
-    GUIWindow* m_playButton = nullptr;      // borrowed: a child
+    ShopFlow* m_owner;                 // borrowed
+    GUIWindow* m_coinsText = nullptr;  // borrowed: a child
+    ShopHelp* m_helpPopup = nullptr;   // a window of the tree
+    GameForm* m_tooltipForm = nullptr; // a window of the tree
+    GUIWindow* m_backButton = nullptr; // borrowed: a child
+    GUIWindow* m_playButton = nullptr; // borrowed: a child
     ResourceHandle<cXmlResource> m_config;
     std::array<GoodsItem, kGoodsCount> m_goods;
     std::deque<GoodsItem*> m_unlockQueue;

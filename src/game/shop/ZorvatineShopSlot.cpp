@@ -1,6 +1,6 @@
 #include "game/shop/ZorvatineShopSlot.h"
-#include "core/Matrix4.h"
 #include "app/cTimerManager.h"
+#include "core/Matrix4.h"
 #include "game/profile/Profile.h"
 #include "game/shop/ZorvatineShop.h"
 #include "gui/GUIWindow.h"
