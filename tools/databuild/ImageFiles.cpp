@@ -382,6 +382,84 @@ Picture ChipOverlay(uint32_t size, const std::string& kind) {
 }
 
 // Channels first to first + count of a picture of four channels.
+// The trophy room's wall: warm panelling darkening downwards, with two
+// shelves where the pedestals stand.
+Picture TrophyRoom(uint32_t size) {
+    Picture picture(size, size, 3);
+    const double top[3] = {120, 70, 40}, bottom[3] = {50, 25, 15}, shelf[3] = {200, 150, 90};
+    for (uint32_t y = 0; y < size; ++y) {
+        const double t = y / double(size - 1);
+        for (uint32_t x = 0; x < size; ++x) {
+            uint8_t* p = picture.At(x, y);
+            for (int c = 0; c < 3; ++c)
+                p[c] = Byte(top[c] * (1.0 - t) + bottom[c] * t);
+            if (x % (size / 8) == 0) Blend(p, bottom, 0.5);
+            const uint32_t row = y * 3 / size;
+            if (row < 2 && y % (size / 3) > size / 3 - size / 24) Blend(p, shelf, 0.8);
+        }
+    }
+    return picture;
+}
+
+// A pedestal: a stone block with a lighter top edge; clear above its top.
+Picture TrophyStand(uint32_t width, uint32_t height) {
+    Picture picture(width, height, 4);
+    const double stone[3] = {150, 145, 135}, edge[3] = {225, 220, 210};
+    for (uint32_t y = 0; y < height; ++y) {
+        for (uint32_t x = 0; x < width; ++x) {
+            uint8_t* p = picture.At(x, y);
+            for (int c = 0; c < 3; ++c)
+                p[c] = Byte(stone[c] * (1.0 - 0.3 * y / double(height)));
+            if (y < height / 6) Blend(p, edge, 1.0);
+            const bool inside = x >= width / 16 && x < width - width / 16;
+            p[3] = inside ? 255 : 0;
+        }
+    }
+    return picture;
+}
+
+// A cup in light grey, which the window's colour tints bronze, silver or
+// gold: a bowl with two handles on a stem and a foot.
+Picture TrophyCup(uint32_t size) {
+    Picture picture(size, size, 4);
+    const double body[3] = {235, 235, 235}, shine[3] = {255, 255, 255};
+    const double s = size;
+    for (uint32_t y = 0; y < size; ++y) {
+        for (uint32_t x = 0; x < size; ++x) {
+            uint8_t* p = picture.At(x, y);
+            for (int c = 0; c < 3; ++c)
+                p[c] = Byte(body[c] * (1.0 - 0.35 * x / s));
+            const double bowl = y < s * 0.55 ? Disc(x, y, s * 0.5, s * 0.12, s * 0.38) : 0.0;
+            const double handles =
+                std::max(Disc(x, y, s * 0.15, s * 0.25, s * 0.1), Disc(x, y, s * 0.85, s * 0.25, s * 0.1));
+            const bool stem = std::abs(x - s * 0.5) < s * 0.06 && y >= s * 0.45 && y < s * 0.8;
+            const bool foot = std::abs(x - s * 0.5) < s * 0.25 && y >= s * 0.8 && y < s * 0.92;
+            Blend(p, shine, Disc(x, y, s * 0.35, s * 0.25, s * 0.06));
+            p[3] = Byte(255.0 * std::max({bowl, handles, stem || foot ? 1.0 : 0.0}));
+        }
+    }
+    return picture;
+}
+
+// A newspaper page: off-white paper a little tinted by the location, a
+// heavy rule under the masthead and grey columns of print.
+Picture NewspaperPage(uint32_t size, uint32_t location) {
+    Picture picture(size, size, 3);
+    const double paper[3] = {240.0 - 6.0 * location, 232.0, 205.0 + 6.0 * location}, ink[3] = {60, 60, 60};
+    for (uint32_t y = 0; y < size; ++y) {
+        for (uint32_t x = 0; x < size; ++x) {
+            uint8_t* p = picture.At(x, y);
+            for (int c = 0; c < 3; ++c)
+                p[c] = Byte(paper[c]);
+            const bool margin = x < size / 16 || x >= size - size / 16;
+            if (!margin && y >= size / 5 && y < size / 5 + size / 64) Blend(p, ink, 0.9);
+            const bool column = (x * 3 / size) != ((x + size / 32) * 3 / size);
+            if (!margin && !column && y > size / 4 && y < size * 7 / 8 && y % 6 < 2) Blend(p, ink, 0.25);
+        }
+    }
+    return picture;
+}
+
 Picture ChannelsOf(const Picture& picture, uint32_t first, uint32_t count) {
     Picture part(picture.width, picture.height, count);
     for (std::size_t i = 0; i < std::size_t{picture.width} * picture.height; ++i)
@@ -413,5 +491,11 @@ int WriteSampleImages(const fs::path& pack) {
     WriteWithMask(folder, "chips", ChipAtlas(64));
     for (const char* overlay : {"ice", "tough", "key", "glow"})
         WriteWithMask(folder, std::string("chip_") + overlay, ChipOverlay(64, overlay));
-    return 20;
+    WriteTga(folder / "trophy_room.tga", TrophyRoom(256), TgaOrigin::TopLeft, true);
+    WriteWithMask(folder, "trophy_stand", TrophyStand(64, 32));
+    WriteWithMask(folder, "trophy_cup", TrophyCup(64));
+    for (uint32_t location = 0; location < 6; ++location)
+        WriteTga(folder / ("newspaper_" + std::to_string(location) + ".tga"), NewspaperPage(128, location),
+                 TgaOrigin::TopLeft, true);
+    return 31;
 }

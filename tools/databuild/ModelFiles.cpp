@@ -200,7 +200,7 @@ void WriteModelFile(const fs::path& description, const fs::path& out) {
 }
 
 void WriteQuadModel(const fs::path& out, const QuadRect& rect, float u, float v, const QuadRect* from,
-                    uint32_t stillFrames) {
+                    uint32_t stillFrames, bool growBack) {
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("model");
     const bool framed = from != nullptr || stillFrames > 1;
@@ -224,6 +224,7 @@ void WriteQuadModel(const fs::path& out, const QuadRect& rect, float u, float v,
     if (from != nullptr) {
         corners(root.append_child("frame"), *from);
         corners(root.append_child("frame"), rect);
+        if (growBack) corners(root.append_child("frame"), *from);
     } else if (stillFrames > 1) {
         for (uint32_t frame = 0; frame < stillFrames; ++frame)
             corners(root.append_child("frame"), rect);

@@ -25,10 +25,11 @@ struct QuadRect {
 // A quad model of the rectangle, textured from (0, 0) at its top left to
 // (u, v) at its bottom right, whose instances measure their box from its
 // vertices (the flag 0x8000), so that controls find their hit areas. With from, a model of two vertex frames
-// that goes from that rectangle (frame 0) to rect (frame 1). With more than one still frame (and no from), a
-// model of that many frames of the same quad: a clock that a long animation runs over.
+// that goes from that rectangle (frame 0) to rect (frame 1); with growBack a third frame goes back to it, so
+// a layout can shrink the quad away again. With more than one still frame (and no from), a model of that
+// many frames of the same quad: a clock that a long animation runs over.
 void WriteQuadModel(const std::filesystem::path& out, const QuadRect& rect, float u, float v,
-                    const QuadRect* from, uint32_t stillFrames = 1);
+                    const QuadRect* from, uint32_t stillFrames = 1, bool growBack = false);
 
 // A particle-system description: the root "particles" with attributes named
 // as the file's fields; six-key fields take six values (three or four per key

@@ -72,8 +72,9 @@ int WriteModels(const DescriptionFile::Element& models, const std::string& scene
                 throw std::runtime_error(what + ": \"frames\" needs one count of 2 to 4096 and no \"grow\"");
             frames = static_cast<uint32_t>(values[0]);
         }
+        const std::string* growBack = Attribute(model, "grow_back");
         WriteQuadModel(pack / FolderOf(scene) / (*name + ".mlf"), rect, u, v,
-                       grow != nullptr ? &from : nullptr, frames);
+                       grow != nullptr ? &from : nullptr, frames, growBack != nullptr && *growBack == "true");
         ++written;
     }
     return written;

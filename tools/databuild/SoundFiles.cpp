@@ -299,6 +299,18 @@ int WriteSampleSounds(const fs::path& pack) {
     WriteWav(game / "shop_totem_cancel.wav", ToStereo(Glide(0.12f, 1110.0f, 740.0f, 6.0f), 0.0f, 0.5f));
     files += 3;
 
+    // A new trophy: a short fanfare of a rising fifth held over a shimmer;
+    // a journal page: a dry rustle of paper.
+    Signal trophyFanfare;
+    Add(trophyFanfare, Glide(0.25f, 523.25f, 523.25f, 4.0f), 0, 0.45f);
+    Add(trophyFanfare, Glide(0.6f, 783.99f, 783.99f, 3.0f), Frames(0.2f), 0.5f);
+    Add(trophyFanfare, Click(0.5f, 29), Frames(0.2f), 0.15f);
+    WriteWav(game / "got_trophy.wav", ToStereo(trophyFanfare, 0.0f, 0.6f));
+    Signal rustle = Click(0.25f, 31);
+    Add(rustle, Click(0.15f, 37), Frames(0.08f), 0.6f);
+    WriteWav(game / "journal_page.wav", ToStereo(rustle, 0.0f, 0.4f));
+    files += 2;
+
     WriteOgg(pack / "audio" / "music" / "menu.ogg", MenuMusic(), 0.3f);
     ++files;
     return files;

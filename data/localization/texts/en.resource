@@ -179,5 +179,184 @@
 			<text id="totem_bomb_title" text="Totem of the bomb"/>
 			<text id="totem_bomb" text="Turns a relic into a bomb."/>
 		</section>
+		<section name="trophy_room">
+			<text id="TROPHY_ROOM_TITLE" text="Trophy room"/>
+			<text id="TROPHY_ROOM_BACK" text="Back"/>
+			<text id="NEWSPAPER_CLOSE" text="Close"/>
+			<text id="newspaper_date_0" text="May 3"/>
+			<text id="NEWSPAPER_0_TITLE" text="The expedition lands"/>
+			<text id="NEWSPAPER_0_LINE_0" text="A small plane brings the travellers to the islands."/>
+			<text id="NEWSPAPER_0_LINE_1" text="The first relics are found near the landing strip."/>
+			<text id="NEWSPAPER_0_LINE_2" text="Locals say more lie further inland."/>
+			<text id="newspaper_date_1" text="May 17"/>
+			<text id="NEWSPAPER_1_TITLE" text="Work at the dam"/>
+			<text id="NEWSPAPER_1_LINE_0" text="The old dam holds back the river once more."/>
+			<text id="NEWSPAPER_1_LINE_1" text="Relics were found in its walls."/>
+			<text id="NEWSPAPER_1_LINE_2" text="Engineers wonder who built it."/>
+			<text id="newspaper_date_2" text="June 2"/>
+			<text id="NEWSPAPER_2_TITLE" text="The great tree"/>
+			<text id="NEWSPAPER_2_LINE_0" text="A tree older than any map stands in the jungle."/>
+			<text id="NEWSPAPER_2_LINE_1" text="Its roots hide carved stones."/>
+			<text id="NEWSPAPER_2_LINE_2" text="The travellers climb on."/>
+			<text id="newspaper_date_3" text="June 21"/>
+			<text id="NEWSPAPER_3_TITLE" text="The gate opens"/>
+			<text id="NEWSPAPER_3_LINE_0" text="A stone gate blocks the only pass."/>
+			<text id="NEWSPAPER_3_LINE_1" text="Its lock answers to matching relics."/>
+			<text id="NEWSPAPER_3_LINE_2" text="The way to the temple is free."/>
+			<text id="newspaper_date_4" text="July 8"/>
+			<text id="NEWSPAPER_4_TITLE" text="Temple in the clouds"/>
+			<text id="NEWSPAPER_4_LINE_0" text="The temple stands on the highest peak."/>
+			<text id="NEWSPAPER_4_LINE_1" text="Its halls are full of relics."/>
+			<text id="NEWSPAPER_4_LINE_2" text="Each hall is harder than the last."/>
+			<text id="newspaper_date_5" text="July 30"/>
+			<text id="NEWSPAPER_5_TITLE" text="At the centre"/>
+			<text id="NEWSPAPER_5_LINE_0" text="The last secret of the islands waits at the centre."/>
+			<text id="NEWSPAPER_5_LINE_1" text="Only the best will reach it."/>
+			<text id="NEWSPAPER_5_LINE_2" text="The whole world reads the news."/>
+		</section>
+		<section name="trophy_help">
+			<text id="inactive_0_title" text="Pure skill: Not won yet"/>
+			<text id="inactive_0" text="Win levels without casting a spell."/>
+			<text id="inactive_1_title" text="Traveller: Not won yet"/>
+			<text id="inactive_1" text="Win level after level."/>
+			<text id="inactive_2_title" text="Chain master: Not won yet"/>
+			<text id="inactive_2" text="Set off long chains of matches."/>
+			<text id="inactive_3_title" text="Score hunter: Not won yet"/>
+			<text id="inactive_3" text="Score more and more points."/>
+			<text id="inactive_4_title" text="Record breaker: Not won yet"/>
+			<text id="inactive_4" text="Set records on the stages."/>
+			<text id="inactive_5_title" text="Lucky hand: Not won yet"/>
+			<text id="inactive_5" text="Win with the last moves of the clock."/>
+			<text id="inactive_6_title" text="Winner: Not won yet"/>
+			<text id="inactive_6" text="Win many games."/>
+			<text id="inactive_7_title" text="Treasurer: Not won yet"/>
+			<text id="inactive_7" text="Collect coins on the boards."/>
+			<text id="inactive_8_title" text="Perfectionist: Not won yet"/>
+			<text id="inactive_8" text="Win every stage with a medal."/>
+			<text id="inactive_9_title" text="Mana keeper: Not won yet"/>
+			<text id="inactive_9" text="Fill the mana flask again and again."/>
+			<text id="bronze_0_title" text="Pure skill: Bronze"/>
+			<text id="bronze_0" text="Win levels without casting a spell."/>
+			<text id="bronze_1_title" text="Traveller: Bronze"/>
+			<text id="bronze_1" text="Win level after level."/>
+			<text id="bronze_2_title" text="Chain master: Bronze"/>
+			<text id="bronze_2" text="Set off long chains of matches."/>
+			<text id="bronze_3_title" text="Score hunter: Bronze"/>
+			<text id="bronze_3" text="Score more and more points."/>
+			<text id="bronze_4_title" text="Record breaker: Bronze"/>
+			<text id="bronze_4" text="Set records on the stages."/>
+			<text id="bronze_5_title" text="Lucky hand: Bronze"/>
+			<text id="bronze_5" text="Win with the last moves of the clock."/>
+			<text id="bronze_6_title" text="Winner: Bronze"/>
+			<text id="bronze_6" text="Win many games."/>
+			<text id="bronze_7_title" text="Treasurer: Bronze"/>
+			<text id="bronze_7" text="Collect coins on the boards."/>
+			<text id="bronze_8_title" text="Perfectionist: Bronze"/>
+			<text id="bronze_8" text="Win every stage with a medal."/>
+			<text id="bronze_9_title" text="Mana keeper: Bronze"/>
+			<text id="bronze_9" text="Fill the mana flask again and again."/>
+			<text id="silver_0_title" text="Pure skill: Silver"/>
+			<text id="silver_0" text="Win levels without casting a spell."/>
+			<text id="silver_1_title" text="Traveller: Silver"/>
+			<text id="silver_1" text="Win level after level."/>
+			<text id="silver_2_title" text="Chain master: Silver"/>
+			<text id="silver_2" text="Set off long chains of matches."/>
+			<text id="silver_3_title" text="Score hunter: Silver"/>
+			<text id="silver_3" text="Score more and more points."/>
+			<text id="silver_4_title" text="Record breaker: Silver"/>
+			<text id="silver_4" text="Set records on the stages."/>
+			<text id="silver_5_title" text="Lucky hand: Silver"/>
+			<text id="silver_5" text="Win with the last moves of the clock."/>
+			<text id="silver_6_title" text="Winner: Silver"/>
+			<text id="silver_6" text="Win many games."/>
+			<text id="silver_7_title" text="Treasurer: Silver"/>
+			<text id="silver_7" text="Collect coins on the boards."/>
+			<text id="silver_8_title" text="Perfectionist: Silver"/>
+			<text id="silver_8" text="Win every stage with a medal."/>
+			<text id="silver_9_title" text="Mana keeper: Silver"/>
+			<text id="silver_9" text="Fill the mana flask again and again."/>
+			<text id="gold_0_title" text="Pure skill: Gold"/>
+			<text id="gold_0" text="Win levels without casting a spell."/>
+			<text id="gold_1_title" text="Traveller: Gold"/>
+			<text id="gold_1" text="Win level after level."/>
+			<text id="gold_2_title" text="Chain master: Gold"/>
+			<text id="gold_2" text="Set off long chains of matches."/>
+			<text id="gold_3_title" text="Score hunter: Gold"/>
+			<text id="gold_3" text="Score more and more points."/>
+			<text id="gold_4_title" text="Record breaker: Gold"/>
+			<text id="gold_4" text="Set records on the stages."/>
+			<text id="gold_5_title" text="Lucky hand: Gold"/>
+			<text id="gold_5" text="Win with the last moves of the clock."/>
+			<text id="gold_6_title" text="Winner: Gold"/>
+			<text id="gold_6" text="Win many games."/>
+			<text id="gold_7_title" text="Treasurer: Gold"/>
+			<text id="gold_7" text="Collect coins on the boards."/>
+			<text id="gold_8_title" text="Perfectionist: Gold"/>
+			<text id="gold_8" text="Win every stage with a medal."/>
+			<text id="gold_9_title" text="Mana keeper: Gold"/>
+			<text id="gold_9" text="Fill the mana flask again and again."/>
+		</section>
+		<section name="trophies">
+			<text id="bronze_0_title" text="New trophy: Pure skill (Bronze)"/>
+			<text id="bronze_0" text="Win levels without casting a spell."/>
+			<text id="bronze_1_title" text="New trophy: Traveller (Bronze)"/>
+			<text id="bronze_1" text="Win level after level."/>
+			<text id="bronze_2_title" text="New trophy: Chain master (Bronze)"/>
+			<text id="bronze_2" text="Set off long chains of matches."/>
+			<text id="bronze_3_title" text="New trophy: Score hunter (Bronze)"/>
+			<text id="bronze_3" text="Score more and more points."/>
+			<text id="bronze_4_title" text="New trophy: Record breaker (Bronze)"/>
+			<text id="bronze_4" text="Set records on the stages."/>
+			<text id="bronze_5_title" text="New trophy: Lucky hand (Bronze)"/>
+			<text id="bronze_5" text="Win with the last moves of the clock."/>
+			<text id="bronze_6_title" text="New trophy: Winner (Bronze)"/>
+			<text id="bronze_6" text="Win many games."/>
+			<text id="bronze_7_title" text="New trophy: Treasurer (Bronze)"/>
+			<text id="bronze_7" text="Collect coins on the boards."/>
+			<text id="bronze_8_title" text="New trophy: Perfectionist (Bronze)"/>
+			<text id="bronze_8" text="Win every stage with a medal."/>
+			<text id="bronze_9_title" text="New trophy: Mana keeper (Bronze)"/>
+			<text id="bronze_9" text="Fill the mana flask again and again."/>
+			<text id="silver_0_title" text="New trophy: Pure skill (Silver)"/>
+			<text id="silver_0" text="Win levels without casting a spell."/>
+			<text id="silver_1_title" text="New trophy: Traveller (Silver)"/>
+			<text id="silver_1" text="Win level after level."/>
+			<text id="silver_2_title" text="New trophy: Chain master (Silver)"/>
+			<text id="silver_2" text="Set off long chains of matches."/>
+			<text id="silver_3_title" text="New trophy: Score hunter (Silver)"/>
+			<text id="silver_3" text="Score more and more points."/>
+			<text id="silver_4_title" text="New trophy: Record breaker (Silver)"/>
+			<text id="silver_4" text="Set records on the stages."/>
+			<text id="silver_5_title" text="New trophy: Lucky hand (Silver)"/>
+			<text id="silver_5" text="Win with the last moves of the clock."/>
+			<text id="silver_6_title" text="New trophy: Winner (Silver)"/>
+			<text id="silver_6" text="Win many games."/>
+			<text id="silver_7_title" text="New trophy: Treasurer (Silver)"/>
+			<text id="silver_7" text="Collect coins on the boards."/>
+			<text id="silver_8_title" text="New trophy: Perfectionist (Silver)"/>
+			<text id="silver_8" text="Win every stage with a medal."/>
+			<text id="silver_9_title" text="New trophy: Mana keeper (Silver)"/>
+			<text id="silver_9" text="Fill the mana flask again and again."/>
+			<text id="gold_0_title" text="New trophy: Pure skill (Gold)"/>
+			<text id="gold_0" text="Win levels without casting a spell."/>
+			<text id="gold_1_title" text="New trophy: Traveller (Gold)"/>
+			<text id="gold_1" text="Win level after level."/>
+			<text id="gold_2_title" text="New trophy: Chain master (Gold)"/>
+			<text id="gold_2" text="Set off long chains of matches."/>
+			<text id="gold_3_title" text="New trophy: Score hunter (Gold)"/>
+			<text id="gold_3" text="Score more and more points."/>
+			<text id="gold_4_title" text="New trophy: Record breaker (Gold)"/>
+			<text id="gold_4" text="Set records on the stages."/>
+			<text id="gold_5_title" text="New trophy: Lucky hand (Gold)"/>
+			<text id="gold_5" text="Win with the last moves of the clock."/>
+			<text id="gold_6_title" text="New trophy: Winner (Gold)"/>
+			<text id="gold_6" text="Win many games."/>
+			<text id="gold_7_title" text="New trophy: Treasurer (Gold)"/>
+			<text id="gold_7" text="Collect coins on the boards."/>
+			<text id="gold_8_title" text="New trophy: Perfectionist (Gold)"/>
+			<text id="gold_8" text="Win every stage with a medal."/>
+			<text id="gold_9_title" text="New trophy: Mana keeper (Gold)"/>
+			<text id="gold_9" text="Fill the mana flask again and again."/>
+		</section>
 	</resource>
 </resources>

@@ -179,5 +179,184 @@
 			<text id="totem_bomb_title" text="Тотем бомбы"/>
 			<text id="totem_bomb" text="Превращает реликвию в бомбу."/>
 		</section>
+		<section name="trophy_room">
+			<text id="TROPHY_ROOM_TITLE" text="Зал трофеев"/>
+			<text id="TROPHY_ROOM_BACK" text="Назад"/>
+			<text id="NEWSPAPER_CLOSE" text="Закрыть"/>
+			<text id="newspaper_date_0" text="3 мая"/>
+			<text id="NEWSPAPER_0_TITLE" text="Экспедиция прибыла"/>
+			<text id="NEWSPAPER_0_LINE_0" text="Маленький самолёт доставил путешественников на острова."/>
+			<text id="NEWSPAPER_0_LINE_1" text="Первые реликвии найдены у посадочной полосы."/>
+			<text id="NEWSPAPER_0_LINE_2" text="Местные жители говорят, что дальше их больше."/>
+			<text id="newspaper_date_1" text="17 мая"/>
+			<text id="NEWSPAPER_1_TITLE" text="Работы на плотине"/>
+			<text id="NEWSPAPER_1_LINE_0" text="Старая плотина снова держит реку."/>
+			<text id="NEWSPAPER_1_LINE_1" text="В её стенах нашли реликвии."/>
+			<text id="NEWSPAPER_1_LINE_2" text="Инженеры гадают, кто её построил."/>
+			<text id="newspaper_date_2" text="2 июня"/>
+			<text id="NEWSPAPER_2_TITLE" text="Великое дерево"/>
+			<text id="NEWSPAPER_2_LINE_0" text="В джунглях стоит дерево старше любой карты."/>
+			<text id="NEWSPAPER_2_LINE_1" text="Его корни скрывают резные камни."/>
+			<text id="NEWSPAPER_2_LINE_2" text="Путешественники идут дальше."/>
+			<text id="newspaper_date_3" text="21 июня"/>
+			<text id="NEWSPAPER_3_TITLE" text="Врата открыты"/>
+			<text id="NEWSPAPER_3_LINE_0" text="Каменные врата закрывают единственный перевал."/>
+			<text id="NEWSPAPER_3_LINE_1" text="Их замок откликается на реликвии."/>
+			<text id="NEWSPAPER_3_LINE_2" text="Путь к храму свободен."/>
+			<text id="newspaper_date_4" text="8 июля"/>
+			<text id="NEWSPAPER_4_TITLE" text="Храм в облаках"/>
+			<text id="NEWSPAPER_4_LINE_0" text="Храм стоит на самой высокой вершине."/>
+			<text id="NEWSPAPER_4_LINE_1" text="Его залы полны реликвий."/>
+			<text id="NEWSPAPER_4_LINE_2" text="Каждый зал труднее прежнего."/>
+			<text id="newspaper_date_5" text="30 июля"/>
+			<text id="NEWSPAPER_5_TITLE" text="В самом центре"/>
+			<text id="NEWSPAPER_5_LINE_0" text="Последняя тайна островов ждёт в центре."/>
+			<text id="NEWSPAPER_5_LINE_1" text="Дойдут только лучшие."/>
+			<text id="NEWSPAPER_5_LINE_2" text="Весь мир читает новости."/>
+		</section>
+		<section name="trophy_help">
+			<text id="inactive_0_title" text="Чистое мастерство: Ещё не получен"/>
+			<text id="inactive_0" text="Пройдите уровни без заклинаний."/>
+			<text id="inactive_1_title" text="Путешественник: Ещё не получен"/>
+			<text id="inactive_1" text="Проходите уровень за уровнем."/>
+			<text id="inactive_2_title" text="Мастер цепочек: Ещё не получен"/>
+			<text id="inactive_2" text="Собирайте длинные цепочки."/>
+			<text id="inactive_3_title" text="Охотник за очками: Ещё не получен"/>
+			<text id="inactive_3" text="Набирайте всё больше очков."/>
+			<text id="inactive_4_title" text="Рекордсмен: Ещё не получен"/>
+			<text id="inactive_4" text="Ставьте рекорды на этапах."/>
+			<text id="inactive_5_title" text="Счастливая рука: Ещё не получен"/>
+			<text id="inactive_5" text="Побеждайте в последние секунды."/>
+			<text id="inactive_6_title" text="Победитель: Ещё не получен"/>
+			<text id="inactive_6" text="Выиграйте много игр."/>
+			<text id="inactive_7_title" text="Казначей: Ещё не получен"/>
+			<text id="inactive_7" text="Собирайте монеты на поле."/>
+			<text id="inactive_8_title" text="Перфекционист: Ещё не получен"/>
+			<text id="inactive_8" text="Пройдите каждый этап с медалью."/>
+			<text id="inactive_9_title" text="Хранитель маны: Ещё не получен"/>
+			<text id="inactive_9" text="Наполняйте флакон маны снова и снова."/>
+			<text id="bronze_0_title" text="Чистое мастерство: Бронза"/>
+			<text id="bronze_0" text="Пройдите уровни без заклинаний."/>
+			<text id="bronze_1_title" text="Путешественник: Бронза"/>
+			<text id="bronze_1" text="Проходите уровень за уровнем."/>
+			<text id="bronze_2_title" text="Мастер цепочек: Бронза"/>
+			<text id="bronze_2" text="Собирайте длинные цепочки."/>
+			<text id="bronze_3_title" text="Охотник за очками: Бронза"/>
+			<text id="bronze_3" text="Набирайте всё больше очков."/>
+			<text id="bronze_4_title" text="Рекордсмен: Бронза"/>
+			<text id="bronze_4" text="Ставьте рекорды на этапах."/>
+			<text id="bronze_5_title" text="Счастливая рука: Бронза"/>
+			<text id="bronze_5" text="Побеждайте в последние секунды."/>
+			<text id="bronze_6_title" text="Победитель: Бронза"/>
+			<text id="bronze_6" text="Выиграйте много игр."/>
+			<text id="bronze_7_title" text="Казначей: Бронза"/>
+			<text id="bronze_7" text="Собирайте монеты на поле."/>
+			<text id="bronze_8_title" text="Перфекционист: Бронза"/>
+			<text id="bronze_8" text="Пройдите каждый этап с медалью."/>
+			<text id="bronze_9_title" text="Хранитель маны: Бронза"/>
+			<text id="bronze_9" text="Наполняйте флакон маны снова и снова."/>
+			<text id="silver_0_title" text="Чистое мастерство: Серебро"/>
+			<text id="silver_0" text="Пройдите уровни без заклинаний."/>
+			<text id="silver_1_title" text="Путешественник: Серебро"/>
+			<text id="silver_1" text="Проходите уровень за уровнем."/>
+			<text id="silver_2_title" text="Мастер цепочек: Серебро"/>
+			<text id="silver_2" text="Собирайте длинные цепочки."/>
+			<text id="silver_3_title" text="Охотник за очками: Серебро"/>
+			<text id="silver_3" text="Набирайте всё больше очков."/>
+			<text id="silver_4_title" text="Рекордсмен: Серебро"/>
+			<text id="silver_4" text="Ставьте рекорды на этапах."/>
+			<text id="silver_5_title" text="Счастливая рука: Серебро"/>
+			<text id="silver_5" text="Побеждайте в последние секунды."/>
+			<text id="silver_6_title" text="Победитель: Серебро"/>
+			<text id="silver_6" text="Выиграйте много игр."/>
+			<text id="silver_7_title" text="Казначей: Серебро"/>
+			<text id="silver_7" text="Собирайте монеты на поле."/>
+			<text id="silver_8_title" text="Перфекционист: Серебро"/>
+			<text id="silver_8" text="Пройдите каждый этап с медалью."/>
+			<text id="silver_9_title" text="Хранитель маны: Серебро"/>
+			<text id="silver_9" text="Наполняйте флакон маны снова и снова."/>
+			<text id="gold_0_title" text="Чистое мастерство: Золото"/>
+			<text id="gold_0" text="Пройдите уровни без заклинаний."/>
+			<text id="gold_1_title" text="Путешественник: Золото"/>
+			<text id="gold_1" text="Проходите уровень за уровнем."/>
+			<text id="gold_2_title" text="Мастер цепочек: Золото"/>
+			<text id="gold_2" text="Собирайте длинные цепочки."/>
+			<text id="gold_3_title" text="Охотник за очками: Золото"/>
+			<text id="gold_3" text="Набирайте всё больше очков."/>
+			<text id="gold_4_title" text="Рекордсмен: Золото"/>
+			<text id="gold_4" text="Ставьте рекорды на этапах."/>
+			<text id="gold_5_title" text="Счастливая рука: Золото"/>
+			<text id="gold_5" text="Побеждайте в последние секунды."/>
+			<text id="gold_6_title" text="Победитель: Золото"/>
+			<text id="gold_6" text="Выиграйте много игр."/>
+			<text id="gold_7_title" text="Казначей: Золото"/>
+			<text id="gold_7" text="Собирайте монеты на поле."/>
+			<text id="gold_8_title" text="Перфекционист: Золото"/>
+			<text id="gold_8" text="Пройдите каждый этап с медалью."/>
+			<text id="gold_9_title" text="Хранитель маны: Золото"/>
+			<text id="gold_9" text="Наполняйте флакон маны снова и снова."/>
+		</section>
+		<section name="trophies">
+			<text id="bronze_0_title" text="Новый трофей: Чистое мастерство (Бронза)"/>
+			<text id="bronze_0" text="Пройдите уровни без заклинаний."/>
+			<text id="bronze_1_title" text="Новый трофей: Путешественник (Бронза)"/>
+			<text id="bronze_1" text="Проходите уровень за уровнем."/>
+			<text id="bronze_2_title" text="Новый трофей: Мастер цепочек (Бронза)"/>
+			<text id="bronze_2" text="Собирайте длинные цепочки."/>
+			<text id="bronze_3_title" text="Новый трофей: Охотник за очками (Бронза)"/>
+			<text id="bronze_3" text="Набирайте всё больше очков."/>
+			<text id="bronze_4_title" text="Новый трофей: Рекордсмен (Бронза)"/>
+			<text id="bronze_4" text="Ставьте рекорды на этапах."/>
+			<text id="bronze_5_title" text="Новый трофей: Счастливая рука (Бронза)"/>
+			<text id="bronze_5" text="Побеждайте в последние секунды."/>
+			<text id="bronze_6_title" text="Новый трофей: Победитель (Бронза)"/>
+			<text id="bronze_6" text="Выиграйте много игр."/>
+			<text id="bronze_7_title" text="Новый трофей: Казначей (Бронза)"/>
+			<text id="bronze_7" text="Собирайте монеты на поле."/>
+			<text id="bronze_8_title" text="Новый трофей: Перфекционист (Бронза)"/>
+			<text id="bronze_8" text="Пройдите каждый этап с медалью."/>
+			<text id="bronze_9_title" text="Новый трофей: Хранитель маны (Бронза)"/>
+			<text id="bronze_9" text="Наполняйте флакон маны снова и снова."/>
+			<text id="silver_0_title" text="Новый трофей: Чистое мастерство (Серебро)"/>
+			<text id="silver_0" text="Пройдите уровни без заклинаний."/>
+			<text id="silver_1_title" text="Новый трофей: Путешественник (Серебро)"/>
+			<text id="silver_1" text="Проходите уровень за уровнем."/>
+			<text id="silver_2_title" text="Новый трофей: Мастер цепочек (Серебро)"/>
+			<text id="silver_2" text="Собирайте длинные цепочки."/>
+			<text id="silver_3_title" text="Новый трофей: Охотник за очками (Серебро)"/>
+			<text id="silver_3" text="Набирайте всё больше очков."/>
+			<text id="silver_4_title" text="Новый трофей: Рекордсмен (Серебро)"/>
+			<text id="silver_4" text="Ставьте рекорды на этапах."/>
+			<text id="silver_5_title" text="Новый трофей: Счастливая рука (Серебро)"/>
+			<text id="silver_5" text="Побеждайте в последние секунды."/>
+			<text id="silver_6_title" text="Новый трофей: Победитель (Серебро)"/>
+			<text id="silver_6" text="Выиграйте много игр."/>
+			<text id="silver_7_title" text="Новый трофей: Казначей (Серебро)"/>
+			<text id="silver_7" text="Собирайте монеты на поле."/>
+			<text id="silver_8_title" text="Новый трофей: Перфекционист (Серебро)"/>
+			<text id="silver_8" text="Пройдите каждый этап с медалью."/>
+			<text id="silver_9_title" text="Новый трофей: Хранитель маны (Серебро)"/>
+			<text id="silver_9" text="Наполняйте флакон маны снова и снова."/>
+			<text id="gold_0_title" text="Новый трофей: Чистое мастерство (Золото)"/>
+			<text id="gold_0" text="Пройдите уровни без заклинаний."/>
+			<text id="gold_1_title" text="Новый трофей: Путешественник (Золото)"/>
+			<text id="gold_1" text="Проходите уровень за уровнем."/>
+			<text id="gold_2_title" text="Новый трофей: Мастер цепочек (Золото)"/>
+			<text id="gold_2" text="Собирайте длинные цепочки."/>
+			<text id="gold_3_title" text="Новый трофей: Охотник за очками (Золото)"/>
+			<text id="gold_3" text="Набирайте всё больше очков."/>
+			<text id="gold_4_title" text="Новый трофей: Рекордсмен (Золото)"/>
+			<text id="gold_4" text="Ставьте рекорды на этапах."/>
+			<text id="gold_5_title" text="Новый трофей: Счастливая рука (Золото)"/>
+			<text id="gold_5" text="Побеждайте в последние секунды."/>
+			<text id="gold_6_title" text="Новый трофей: Победитель (Золото)"/>
+			<text id="gold_6" text="Выиграйте много игр."/>
+			<text id="gold_7_title" text="Новый трофей: Казначей (Золото)"/>
+			<text id="gold_7" text="Собирайте монеты на поле."/>
+			<text id="gold_8_title" text="Новый трофей: Перфекционист (Золото)"/>
+			<text id="gold_8" text="Пройдите каждый этап с медалью."/>
+			<text id="gold_9_title" text="Новый трофей: Хранитель маны (Золото)"/>
+			<text id="gold_9" text="Наполняйте флакон маны снова и снова."/>
+		</section>
 	</resource>
 </resources>
