@@ -216,8 +216,7 @@ int WriteSampleSounds(const fs::path& pack) {
 
     // The power-ups: a rising shimmer when one appears, a burst when it goes off,
     // pitched by kind (point, cross, colour).
-    const std::pair<const char*, float> powerUps[] = {
-        {"simple", 660.0f}, {"linear", 880.0f}, {"discard", 1100.0f}};
+    const std::pair<const char*, float> powerUps[] = {{"simple", 660.0f}, {"linear", 880.0f}, {"discard", 1100.0f}};
     for (const auto& [kind, pitch] : powerUps) {
         WriteWav(game / ("appear_" + std::string(kind) + ".wav"),
                  ToStereo(Glide(0.25f, pitch, pitch * 1.5f, 6.0f), 0.0f, 0.4f));
