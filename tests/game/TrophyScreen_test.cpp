@@ -33,8 +33,8 @@ protected:
             m_profile->trophy_levels[i] = levels[i];
         return *m_profile;
     }
-    TrophyScreen& SampleRoom(const std::vector<int32_t>& levels) {
-        StartSample();
+    TrophyScreen& SampleRoom(const std::vector<int32_t>& levels, const char* language = "en") {
+        StartSample(language);
         MakeProfile(levels);
         return *new TrophyScreen;
     }
@@ -194,6 +194,43 @@ TEST_F(TrophyRoomTest, TooltipsWaitForTheRevealAndThenShowTheStandsTexts) {
     room.OnBackClicked(nullptr);
     EXPECT_TRUE(IsLeaving(room));
     EXPECT_TRUE(IsLeaving(hint));
+}
+
+TEST_F(TrophyRoomTest, TheSampleRoomHasEveryWindowItLooksUpAndOnlyFiniteStatesButTheWait) {
+    for (const char* language : {"en", "ru"}) {
+        SCOPED_TRACE(language);
+        TrophyScreen& room = SampleRoom({}, language);
+        for (const char* kind : {"inactive", "bronze", "silver", "gold"})
+            for (int i = 0; i < 10; ++i) {
+                const std::string name = std::string(kind) + "_" + std::to_string(i);
+                GUIWindow* stand = room.FindChild(name);
+                ASSERT_NE(stand, nullptr) << name;
+                ASSERT_NE(stand->GetVisual().GetModel(), nullptr) << name;
+                if (std::string(kind) == "inactive") continue;
+                const auto& sequences = stand->GetVisual().GetModel()->animation.GetSequences();
+                for (const char* state : {"show", "wait", "hide"})
+                    EXPECT_TRUE(sequences.contains(state)) << name << " " << state;
+                EXPECT_FALSE(GUISystem::Instance()->GetTextTable()->GetText(name + "_title").empty()) << name;
+            }
+        for (const char* child : {"back_button", "text_back", "title_text", "text_0", "reveal_panel"})
+            EXPECT_NE(room.FindChild(child), nullptr) << child;
+        ASSERT_NE(room.GetHintForm(), nullptr);
+        for (const char* child : {"title_text", "text"})
+            EXPECT_NE(room.GetHintForm()->FindChild(child), nullptr) << child;
+        bool stand = false;
+        for (GUIForm* form : {static_cast<GUIForm*>(&room), static_cast<GUIForm*>(room.GetHintForm())})
+            for (GUIWindow* child : form->GetChildren()) {
+                const ModelInstance* model = child->GetVisual().GetModel();
+                if (model == nullptr) continue;
+                for (const auto& [name, sequence] : model->animation.GetSequences()) {
+                    EXPECT_TRUE(name != "appear" && name != "working") << child->GetName() << " " << name;
+                    EXPECT_FALSE(sequence.loop)
+                        << child->GetName() << " " << name << ": the code loops \"wait\"";
+                    stand = stand || name == "stand";
+                }
+            }
+        EXPECT_TRUE(stand) << "the room's own state";
+    }
 }
 
 // A room of hand-written stands: four of each kind but only three gold.
