@@ -4,7 +4,8 @@
      with a model of its own, since a reveal plays it alone. The reveal
      scene ("object" "trophy") grows in, waits and shrinks away again;
      a cup grows onto its pedestal and stays. The room's "stand" is one
-     frame: every state here is finite but the looping "wait" -->
+     frame, and puts every cup at its full size: every state here is
+     finite but the looping "wait" -->
 <resources>
 	<resource name="gui\trophy_room\trophy_room" type="form">
 		<models>
@@ -23,151 +24,181 @@
 			<model name="inactive_8" quad="620 170 140 70"/>
 			<model name="inactive_9" quad="796 170 140 70"/>
 			<model name="bronze_0" quad="112 464 100 120" grow="152 464 20 24">
+				<state name="stand" frames="1 1" speed="0.25"/>
 				<state name="show" frames="0 1" speed="0.5"/>
 				<state name="wait" frames="1 1" speed="0.5"/>
 				<state name="hide" frames="1 1" speed="0.25"/>
 			</model>
 			<model name="bronze_1" quad="288 464 100 120" grow="328 464 20 24">
+				<state name="stand" frames="1 1" speed="0.25"/>
 				<state name="show" frames="0 1" speed="0.5"/>
 				<state name="wait" frames="1 1" speed="0.5"/>
 				<state name="hide" frames="1 1" speed="0.25"/>
 			</model>
 			<model name="bronze_2" quad="464 464 100 120" grow="504 464 20 24">
+				<state name="stand" frames="1 1" speed="0.25"/>
 				<state name="show" frames="0 1" speed="0.5"/>
 				<state name="wait" frames="1 1" speed="0.5"/>
 				<state name="hide" frames="1 1" speed="0.25"/>
 			</model>
 			<model name="bronze_3" quad="640 464 100 120" grow="680 464 20 24">
+				<state name="stand" frames="1 1" speed="0.25"/>
 				<state name="show" frames="0 1" speed="0.5"/>
 				<state name="wait" frames="1 1" speed="0.5"/>
 				<state name="hide" frames="1 1" speed="0.25"/>
 			</model>
 			<model name="bronze_4" quad="816 464 100 120" grow="856 464 20 24">
+				<state name="stand" frames="1 1" speed="0.25"/>
 				<state name="show" frames="0 1" speed="0.5"/>
 				<state name="wait" frames="1 1" speed="0.5"/>
 				<state name="hide" frames="1 1" speed="0.25"/>
 			</model>
 			<model name="bronze_5" quad="112 234 100 120" grow="152 234 20 24">
+				<state name="stand" frames="1 1" speed="0.25"/>
 				<state name="show" frames="0 1" speed="0.5"/>
 				<state name="wait" frames="1 1" speed="0.5"/>
 				<state name="hide" frames="1 1" speed="0.25"/>
 			</model>
 			<model name="bronze_6" quad="288 234 100 120" grow="328 234 20 24">
+				<state name="stand" frames="1 1" speed="0.25"/>
 				<state name="show" frames="0 1" speed="0.5"/>
 				<state name="wait" frames="1 1" speed="0.5"/>
 				<state name="hide" frames="1 1" speed="0.25"/>
 			</model>
 			<model name="bronze_7" quad="464 234 100 120" grow="504 234 20 24">
+				<state name="stand" frames="1 1" speed="0.25"/>
 				<state name="show" frames="0 1" speed="0.5"/>
 				<state name="wait" frames="1 1" speed="0.5"/>
 				<state name="hide" frames="1 1" speed="0.25"/>
 			</model>
 			<model name="bronze_8" quad="640 234 100 120" grow="680 234 20 24">
+				<state name="stand" frames="1 1" speed="0.25"/>
 				<state name="show" frames="0 1" speed="0.5"/>
 				<state name="wait" frames="1 1" speed="0.5"/>
 				<state name="hide" frames="1 1" speed="0.25"/>
 			</model>
 			<model name="bronze_9" quad="816 234 100 120" grow="856 234 20 24">
+				<state name="stand" frames="1 1" speed="0.25"/>
 				<state name="show" frames="0 1" speed="0.5"/>
 				<state name="wait" frames="1 1" speed="0.5"/>
 				<state name="hide" frames="1 1" speed="0.25"/>
 			</model>
 			<model name="silver_0" quad="112 464 100 120" grow="152 464 20 24">
+				<state name="stand" frames="1 1" speed="0.25"/>
 				<state name="show" frames="0 1" speed="0.5"/>
 				<state name="wait" frames="1 1" speed="0.5"/>
 				<state name="hide" frames="1 1" speed="0.25"/>
 			</model>
 			<model name="silver_1" quad="288 464 100 120" grow="328 464 20 24">
+				<state name="stand" frames="1 1" speed="0.25"/>
 				<state name="show" frames="0 1" speed="0.5"/>
 				<state name="wait" frames="1 1" speed="0.5"/>
 				<state name="hide" frames="1 1" speed="0.25"/>
 			</model>
 			<model name="silver_2" quad="464 464 100 120" grow="504 464 20 24">
+				<state name="stand" frames="1 1" speed="0.25"/>
 				<state name="show" frames="0 1" speed="0.5"/>
 				<state name="wait" frames="1 1" speed="0.5"/>
 				<state name="hide" frames="1 1" speed="0.25"/>
 			</model>
 			<model name="silver_3" quad="640 464 100 120" grow="680 464 20 24">
+				<state name="stand" frames="1 1" speed="0.25"/>
 				<state name="show" frames="0 1" speed="0.5"/>
 				<state name="wait" frames="1 1" speed="0.5"/>
 				<state name="hide" frames="1 1" speed="0.25"/>
 			</model>
 			<model name="silver_4" quad="816 464 100 120" grow="856 464 20 24">
+				<state name="stand" frames="1 1" speed="0.25"/>
 				<state name="show" frames="0 1" speed="0.5"/>
 				<state name="wait" frames="1 1" speed="0.5"/>
 				<state name="hide" frames="1 1" speed="0.25"/>
 			</model>
 			<model name="silver_5" quad="112 234 100 120" grow="152 234 20 24">
+				<state name="stand" frames="1 1" speed="0.25"/>
 				<state name="show" frames="0 1" speed="0.5"/>
 				<state name="wait" frames="1 1" speed="0.5"/>
 				<state name="hide" frames="1 1" speed="0.25"/>
 			</model>
 			<model name="silver_6" quad="288 234 100 120" grow="328 234 20 24">
+				<state name="stand" frames="1 1" speed="0.25"/>
 				<state name="show" frames="0 1" speed="0.5"/>
 				<state name="wait" frames="1 1" speed="0.5"/>
 				<state name="hide" frames="1 1" speed="0.25"/>
 			</model>
 			<model name="silver_7" quad="464 234 100 120" grow="504 234 20 24">
+				<state name="stand" frames="1 1" speed="0.25"/>
 				<state name="show" frames="0 1" speed="0.5"/>
 				<state name="wait" frames="1 1" speed="0.5"/>
 				<state name="hide" frames="1 1" speed="0.25"/>
 			</model>
 			<model name="silver_8" quad="640 234 100 120" grow="680 234 20 24">
+				<state name="stand" frames="1 1" speed="0.25"/>
 				<state name="show" frames="0 1" speed="0.5"/>
 				<state name="wait" frames="1 1" speed="0.5"/>
 				<state name="hide" frames="1 1" speed="0.25"/>
 			</model>
 			<model name="silver_9" quad="816 234 100 120" grow="856 234 20 24">
+				<state name="stand" frames="1 1" speed="0.25"/>
 				<state name="show" frames="0 1" speed="0.5"/>
 				<state name="wait" frames="1 1" speed="0.5"/>
 				<state name="hide" frames="1 1" speed="0.25"/>
 			</model>
 			<model name="gold_0" quad="112 464 100 120" grow="152 464 20 24">
+				<state name="stand" frames="1 1" speed="0.25"/>
 				<state name="show" frames="0 1" speed="0.5"/>
 				<state name="wait" frames="1 1" speed="0.5"/>
 				<state name="hide" frames="1 1" speed="0.25"/>
 			</model>
 			<model name="gold_1" quad="288 464 100 120" grow="328 464 20 24">
+				<state name="stand" frames="1 1" speed="0.25"/>
 				<state name="show" frames="0 1" speed="0.5"/>
 				<state name="wait" frames="1 1" speed="0.5"/>
 				<state name="hide" frames="1 1" speed="0.25"/>
 			</model>
 			<model name="gold_2" quad="464 464 100 120" grow="504 464 20 24">
+				<state name="stand" frames="1 1" speed="0.25"/>
 				<state name="show" frames="0 1" speed="0.5"/>
 				<state name="wait" frames="1 1" speed="0.5"/>
 				<state name="hide" frames="1 1" speed="0.25"/>
 			</model>
 			<model name="gold_3" quad="640 464 100 120" grow="680 464 20 24">
+				<state name="stand" frames="1 1" speed="0.25"/>
 				<state name="show" frames="0 1" speed="0.5"/>
 				<state name="wait" frames="1 1" speed="0.5"/>
 				<state name="hide" frames="1 1" speed="0.25"/>
 			</model>
 			<model name="gold_4" quad="816 464 100 120" grow="856 464 20 24">
+				<state name="stand" frames="1 1" speed="0.25"/>
 				<state name="show" frames="0 1" speed="0.5"/>
 				<state name="wait" frames="1 1" speed="0.5"/>
 				<state name="hide" frames="1 1" speed="0.25"/>
 			</model>
 			<model name="gold_5" quad="112 234 100 120" grow="152 234 20 24">
+				<state name="stand" frames="1 1" speed="0.25"/>
 				<state name="show" frames="0 1" speed="0.5"/>
 				<state name="wait" frames="1 1" speed="0.5"/>
 				<state name="hide" frames="1 1" speed="0.25"/>
 			</model>
 			<model name="gold_6" quad="288 234 100 120" grow="328 234 20 24">
+				<state name="stand" frames="1 1" speed="0.25"/>
 				<state name="show" frames="0 1" speed="0.5"/>
 				<state name="wait" frames="1 1" speed="0.5"/>
 				<state name="hide" frames="1 1" speed="0.25"/>
 			</model>
 			<model name="gold_7" quad="464 234 100 120" grow="504 234 20 24">
+				<state name="stand" frames="1 1" speed="0.25"/>
 				<state name="show" frames="0 1" speed="0.5"/>
 				<state name="wait" frames="1 1" speed="0.5"/>
 				<state name="hide" frames="1 1" speed="0.25"/>
 			</model>
 			<model name="gold_8" quad="640 234 100 120" grow="680 234 20 24">
+				<state name="stand" frames="1 1" speed="0.25"/>
 				<state name="show" frames="0 1" speed="0.5"/>
 				<state name="wait" frames="1 1" speed="0.5"/>
 				<state name="hide" frames="1 1" speed="0.25"/>
 			</model>
 			<model name="gold_9" quad="816 234 100 120" grow="856 234 20 24">
+				<state name="stand" frames="1 1" speed="0.25"/>
 				<state name="show" frames="0 1" speed="0.5"/>
 				<state name="wait" frames="1 1" speed="0.5"/>
 				<state name="hide" frames="1 1" speed="0.25"/>
