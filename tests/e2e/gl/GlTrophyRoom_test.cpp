@@ -9,7 +9,6 @@
 #include "game/screens/TrophyScreen.h"
 #include "gui/GUISystem.h"
 #include "resources/cResourceManager.h"
-#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
@@ -53,12 +52,6 @@ protected:
         return DrawAndRead(92.0f + 176.0f * static_cast<float>(i % 5) + 70.0f,
                            400.0f - 230.0f * static_cast<float>(i / 5) + 154.0f);
     }
-    static int Distance(const Pixel& a, const Pixel& b) {
-        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-    }
-    static std::string Text(const Pixel& p) {
-        return std::to_string(p.r) + " " + std::to_string(p.g) + " " + std::to_string(p.b);
-    }
     // Shown, and opaque at once: the fade-in runs on the game's clock.
     static void ShowOpaque(GameForm& form) {
         form.Show();
@@ -81,19 +74,21 @@ TEST_F(GlTrophyRoom, CupsStandInTheirMetalsColoursAndAPageCoversTheRoom) {
     ShowOpaque(*room);
     const Pixel empty = CupOf(0), bronze = CupOf(1), gold = CupOf(3), silver = CupOf(6), emptyLow = CupOf(5);
 
-    EXPECT_GT(Distance(bronze, empty), 60) << "bronze " << Text(bronze) << " over the wall " << Text(empty);
-    EXPECT_GT(Distance(gold, empty), 60) << "gold " << Text(gold);
-    EXPECT_GT(Distance(silver, emptyLow), 60) << "silver " << Text(silver) << " over " << Text(emptyLow);
-    EXPECT_GT(gold.g, bronze.g + 30) << "gold " << Text(gold) << ", bronze " << Text(bronze);
-    EXPECT_GT(silver.b, gold.b + 60) << "silver " << Text(silver) << ", gold " << Text(gold);
+    EXPECT_GT(PixelDistance(bronze, empty), 60)
+        << "bronze " << PixelText(bronze) << " over the wall " << PixelText(empty);
+    EXPECT_GT(PixelDistance(gold, empty), 60) << "gold " << PixelText(gold);
+    EXPECT_GT(PixelDistance(silver, emptyLow), 60)
+        << "silver " << PixelText(silver) << " over " << PixelText(emptyLow);
+    EXPECT_GT(gold.g, bronze.g + 30) << "gold " << PixelText(gold) << ", bronze " << PixelText(bronze);
+    EXPECT_GT(silver.b, gold.b + 60) << "silver " << PixelText(silver) << ", gold " << PixelText(gold);
 
     auto* page = new NewspaperScreen("gui\\newspaper\\newspaper_5");
     page->MoveToFront(false);
     ShowOpaque(*page);
     const Pixel paper = DrawAndRead(300.0f, 300.0f);
-    EXPECT_GT(paper.r, 150) << Text(paper);
-    EXPECT_GT(paper.g, 150) << Text(paper);
-    EXPECT_GT(Distance(paper, DrawAndRead(950.0f, 300.0f)), 100) << "the room beside the page";
+    EXPECT_GT(paper.r, 150) << PixelText(paper);
+    EXPECT_GT(paper.g, 150) << PixelText(paper);
+    EXPECT_GT(PixelDistance(paper, DrawAndRead(950.0f, 300.0f)), 100) << "the room beside the page";
 }
 
 } // namespace
