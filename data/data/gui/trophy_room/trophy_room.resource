@@ -3,9 +3,10 @@
      two rows, and on each a bronze, silver and gold cup "<kind>_<i>", each
      with a model of its own, since a reveal plays it alone. The reveal
      scene ("object" "trophy") grows in, waits and shrinks away again;
-     a cup grows onto its pedestal and stays. The room's "stand" is one
-     frame, and puts every cup at its full size: every state here is
-     finite but the looping "wait" -->
+     a cup grows onto its pedestal and stays. The reveal's title and text
+     lie on the band above the cups and stay there as its caption. The
+     room's "stand" is one frame, and puts every cup at its full size:
+     every state here is finite but the looping "wait" -->
 <resources>
 	<resource name="gui\trophy_room\trophy_room" type="form">
 		<models>
@@ -203,18 +204,18 @@
 				<state name="wait" frames="1 1" speed="0.5"/>
 				<state name="hide" frames="1 1" speed="0.25"/>
 			</model>
-			<model name="reveal_panel" quad="212 300 600 170" grow="487 360 50 50" grow_back="true">
+			<model name="reveal_panel" quad="212 588 600 104" grow="487 615 50 50" grow_back="true">
 				<state name="show" frames="0 1" speed="0.5"/>
 				<state name="wait" frames="1 1" speed="0.5"/>
 				<state name="hide" frames="1 2" speed="0.4"/>
 			</model>
-			<model name="reveal_shine" quad="452 470 120 120" grow="502 520 20 20" grow_back="true">
+			<model name="reveal_shine" quad="96 592 96 96" grow="134 630 20 20" grow_back="true">
 				<state name="show" frames="0 1" speed="0.5"/>
 				<state name="wait" frames="1 1" speed="0.5"/>
 				<state name="hide" frames="1 2" speed="0.4"/>
 			</model>
-			<model name="title_text_box" quad="232 400 560 50"/>
-			<model name="text_0_box" quad="232 330 560 50"/>
+			<model name="title_text_box" quad="232 640 560 44"/>
+			<model name="text_0_box" quad="232 596 560 40"/>
 			<model name="back_button" quad="832 30 160 56" uv="0.5 0.5" order="1"/>
 		</models>
 		<shaders>
