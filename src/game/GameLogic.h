@@ -1,31 +1,145 @@
 #pragma once
 #include "core/Vector3.h"
+#include "framework/GameState.h"
+#include "resources/ResourceHandle.h"
+#include "sound/cSoundResource.h"
 #include <cstdint>
+#include <functional>
+#include <list>
+#include <map>
+#include <string>
 #include <vector>
 
-// The game-flow state of a level as the panel sees it. Until the flow is
-// built, the mode is only stored and every request kept, so the panel's
-// requests can be read back; the rest does nothing or answers false.
-class GameLogic {
-public:
-    GameLogic() = default;
-    GameLogic(const GameLogic&) = delete;
-    GameLogic& operator=(const GameLogic&) = delete;
-    virtual ~GameLogic() = default;
+class CompleteScreen;
+class Connection;
+class DialogScreen;
+class GameForm;
+class GameScreen;
+class Profile;
+class StageScreen;
+class ZorvatineShop;
+struct LocationInfo;
+struct StageInfo;
 
-    void SetMode(int32_t requested) {
-        mode = requested;
-        modeRequests.push_back(requested);
-    }
+// The game state of a game in progress: it owns the game's screens, knows
+// the current location and stage and runs the numbered modes of the flow
+// between stage map, shop, level, results, dialogues, comics, mini-games,
+// the trophy room and hints. Screens ask for the next mode with SetMode;
+// Update waits each frame on the screens' visible flags and phases.
+class GameLogic : public GameState {
+public:
+    // Makes a mini-game form by its name; the form keeps the state.
+    using MiniGameMaker = std::function<GameForm*(GameLogic&)>;
+
+    explicit GameLogic(const GameStateOwner& owner = {}, GameState* menuState = nullptr);
+    ~GameLogic() override;
+
+    void Update(float dt) override;
+    void OnEnter() override;
+    void OnLeave() override;
+
+    void SetMode(int32_t requested);
     [[nodiscard]] int32_t GetMode() const { return mode; }
 
-    void ShowHint(int32_t /*hint*/, const Vector3& /*target*/, int32_t /*stepFlag*/) {}
-    void CloseHint() {}
-    [[nodiscard]] bool IsLastStageOfGame() const { return false; }
-    void ShakeScreen() {}
-    [[nodiscard]] bool IsTrophyRoomSuspended() const { return false; }
-    void ResumeTrophyRoom() {}
+    void SelectLocation(int32_t index);
+    // The stage count of the location; an index past the end takes the last.
+    int32_t SelectStage(int32_t index);
+    [[nodiscard]] int32_t GetLocationIndex() const;
+    [[nodiscard]] int32_t GetStageIndex() const;
+    [[nodiscard]] bool IsLastStageOfGame() const;
+    void UnlockStageGoods();
+    void StartMiniGame(const std::string& name);
+    void ShowComics(const std::vector<std::string>& names);
+    GameForm* CreateComicsForm(const std::string& name, bool noFade);
+    void SetFade(bool visible);
+
+    [[nodiscard]] bool IsTrophyMode() const { return mode == 22 || mode == 24; }
+    [[nodiscard]] bool IsDialogShown() const;
+    [[nodiscard]] bool IsFadeShown() const;
+    [[nodiscard]] bool IsTrophyRoomShown() const;
+    [[nodiscard]] bool IsTrophyRoomSuspended() const;
+    void ResumeTrophyRoom();
+    void ShakeScreen();
+
+    void ShowHint(int32_t hint, const Vector3& target, int32_t stepFlag);
+    void CloseHint();
+    [[nodiscard]] bool IsHintShown() const;
+    void ShowHelpText(const std::string& textId, const Vector3& position);
+
+    // The mini-games by window name ("minigame_0" .. "minigame_4").
+    static std::map<std::string, MiniGameMaker>& MiniGames();
+
+    [[nodiscard]] GameScreen* GetGameScreen() const { return game_screen; }
+    [[nodiscard]] StageScreen* GetStageScreen() const { return stage_screen; }
+    [[nodiscard]] ZorvatineShop* GetShop() const { return shop; }
+    [[nodiscard]] DialogScreen* GetDialogScreen() const { return dialog_screen; }
+    [[nodiscard]] CompleteScreen* GetCompleteScreen() const { return complete_screen; }
+    [[nodiscard]] GameForm* GetFadeForm() const { return fade_form; }
+    [[nodiscard]] GameForm* GetClickHereForm() const { return click_here_form; }
+    [[nodiscard]] GameForm* GetHelpForm() const { return help_form; }
+    [[nodiscard]] GameForm* GetCurrentForm() const { return current_form; }
+    [[nodiscard]] const std::list<GameForm*>& GetFormQueue() const { return form_queue; }
+    [[nodiscard]] const LocationInfo* GetLocation() const { return location; }
+    [[nodiscard]] const StageInfo* GetStage() const { return stage; }
+    [[nodiscard]] const std::string& GetStageAnimation() const { return stage_animation; }
 
     int32_t mode = 0;
-    std::vector<int32_t> modeRequests; // every SetMode, oldest first
+    int32_t return_mode = 0;
+    int32_t second_return_mode = 0;
+    float hint_timer = 0.0f;
+    bool level_played = false;
+    bool new_location_intro = false;
+
+protected:
+    // The screens the state makes when it is entered; the flow's tests put
+    // their own in.
+    virtual GameScreen* MakeGameScreen();
+    virtual StageScreen* MakeStageScreen();
+    virtual ZorvatineShop* MakeShop();
+    virtual DialogScreen* MakeDialogScreen(StageScreen* stageScreen);
+    virtual CompleteScreen* MakeCompleteScreen();
+
+private:
+    void LeaveMode(int32_t next);
+    void EnterMode(int32_t old, bool notFurthest);
+    void EnterStageMap();
+    void EnterShop();
+    void EnterStageDialogue();
+    void EnterLevelWon(bool notFurthest);
+    void ComputeResults(int32_t old);
+    void GrantResultTrophies(const Profile& profile);
+
+    void UpdateComics();
+    void UpdateStageMap();
+    void UpdateStageDialogue();
+    void UpdateFadeToStageMap();
+    void UpdateMedal();
+    void UpdateHint(float dt);
+    void UpdateMiniGame();
+
+    void ShowStageMapPlaying(const std::string& animation);
+    void ShowDialogue(const std::string& id);
+    void HideGameScreen();
+    void DeleteCurrentForm();
+    [[nodiscard]] bool IsStageMapVisible() const;
+    [[nodiscard]] const std::vector<LocationInfo>& Locations() const;
+    void PlaceHintPointer(int32_t hint, const Vector3& target, int32_t stepFlag);
+
+    GameState* menu_state;
+    StageScreen* stage_screen = nullptr;   // in the window tree
+    ZorvatineShop* shop = nullptr;         // in the window tree
+    GameScreen* game_screen = nullptr;     // in the window tree
+    DialogScreen* dialog_screen = nullptr; // in the window tree
+    CompleteScreen* complete_screen = nullptr;
+    GameForm* click_here_form = nullptr;
+    GameForm* help_form = nullptr;
+    GameForm* fade_form = nullptr;
+    Connection* hint_connection = nullptr; // borrowed from the board
+    ResourceHandle<cSoundResource> photo_sound;
+    std::list<GameForm*> form_queue;  // owned, front first
+    GameForm* current_form = nullptr; // owned
+    const LocationInfo* location = nullptr;
+    const StageInfo* stage = nullptr;
+    std::string stage_animation;
+    bool entering = false;
 };

@@ -1,0 +1,480 @@
+// The game flow's roads through its modes, over fake screens.
+#include "GameFlowTestSupport.h"
+#include "board/Selector.h"
+#include "game/screens/ComicsForm.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+using flow_test::GameFlowTest;
+using flow_test::MakeLocation;
+
+struct EnterCase {
+    const char* what;
+    int32_t furthestLocation;
+    int32_t furthestStage;
+    int32_t currentLocation;
+    bool introDone;
+    int32_t mode;
+    int32_t location;
+    int32_t stage;
+};
+
+TEST_F(GameFlowTest, EnteringPicksTheModeTheLocationAndTheStage) {
+    const EnterCase cases[] = {
+        {"new profile: its intro", 0, 0, 0, false, 2, 0, 0},
+        {"mid-game: the current location, its first stage", 1, 1, 0, true, 3, 0, 0},
+        {"mid-game at the furthest location: the furthest stage", 1, 1, 1, true, 3, 1, 1},
+        {"intro due: the furthest location", 1, 0, 0, false, 2, 1, 0},
+        {"all done: the map whatever the intro flag", 2, 0, 1, false, 3, 1, 0},
+    };
+    for (const EnterCase& each : cases) {
+        SCOPED_TRACE(each.what);
+        Profile& ann = StartPlain();
+        ann.furthest_location = each.furthestLocation;
+        ann.furthest_stage = each.furthestStage;
+        ann.current_location = each.currentLocation;
+        ann.location_intro_done = each.introDone;
+        logic->OnEnter();
+        EXPECT_EQ(logic->mode, each.mode);
+        EXPECT_EQ(logic->GetLocationIndex(), each.location);
+        EXPECT_EQ(logic->GetStageIndex(), each.stage);
+        EXPECT_EQ(ann.current_location, each.location);
+        EXPECT_TRUE(logic->GetStageScreen()->IsVisible());
+        TearDown();
+    }
+}
+
+TEST_F(GameFlowTest, EnteringWithoutProfileOrStagesGoesBackToTheMenu) {
+    Start({MakeLocation(0, 1), MakeLocation(1, 0)});
+    logic->OnEnter();
+    EXPECT_EQ(logic->mode, 8) << "a location without stages";
+    TearDown();
+
+    StartPlain();
+    profile.reset();
+    logic->OnEnter();
+    EXPECT_EQ(logic->mode, 8) << "no profile";
+}
+
+TEST_F(GameFlowTest, SelectingLocationsAndStagesClampsTheirIndices) {
+    Profile& ann = StartPlain();
+    ann.furthest_location = 1;
+    ann.furthest_stage = 1;
+    logic->SelectLocation(-1);
+    EXPECT_EQ(logic->GetLocationIndex(), 0) << "a negative index takes the first";
+    EXPECT_EQ(logic->GetStageIndex(), 0) << "an earlier location starts at its first stage";
+    logic->SelectLocation(7);
+    EXPECT_EQ(logic->GetLocationIndex(), 1);
+    EXPECT_EQ(logic->SelectStage(5), 2);
+    EXPECT_EQ(logic->GetStageIndex(), 1);
+    EXPECT_TRUE(logic->IsLastStageOfGame());
+    logic->SelectStage(0);
+    logic->SelectLocation(1);
+    EXPECT_EQ(logic->GetStageIndex(), 0) << "the current location keeps its stage";
+}
+
+TEST_F(GameFlowTest, ANewProfileSeesItsPagesThenTheStageMap) {
+    Profile& ann =
+        Start({MakeLocation(0, 2, {}, {"gui\\comics\\page_0", "gui\\comics\\page_1"}), MakeLocation(1, 1)});
+    logic->OnEnter();
+    ASSERT_EQ(logic->mode, 2);
+    EXPECT_EQ(logic->return_mode, 5);
+    ASSERT_EQ(logic->GetFormQueue().size(), 2u);
+    for (int page = 0; page < 2; ++page) {
+        SCOPED_TRACE(page);
+        Steps(3);
+        auto* form = dynamic_cast<ComicsForm*>(logic->GetCurrentForm());
+        ASSERT_NE(form, nullptr);
+        EXPECT_TRUE(form->IsReady()) << "a page without a working animation is ready at once";
+        EXPECT_EQ(logic->mode, 2);
+        ClickFrames();
+        for (int i = 0; i < 40 && logic->GetCurrentForm() == form; ++i)
+            Step();
+    }
+    StepUntilMode(3);
+    EXPECT_TRUE(ann.location_intro_done);
+    EXPECT_TRUE(logic->GetStageScreen()->IsVisible());
+    EXPECT_EQ(logic->GetCurrentForm(), nullptr);
+}
+
+TEST_F(GameFlowTest, AMiniGameRunsBetweenItsDialoguesAndReturnsToItsMode) {
+    GameLogic::MiniGames()["minigame_0"] = [](GameLogic&) { return new GameForm("minigame_0", nullptr); };
+    Profile& ann = Start({MakeLocation(0, 1, "minigame_0", {"gui\\comics\\page_0"}), MakeLocation(1, 1)});
+    logic->OnEnter();
+    ASSERT_EQ(logic->mode, 33) << "the intro's mode 2 starts the location's mini-game";
+    EXPECT_EQ(logic->return_mode, 2);
+    EXPECT_EQ(logic->second_return_mode, 5);
+    EXPECT_EQ(logic->GetDialogScreen()->GetProperty("dialog_id"), "dialog_b_minigame_0");
+    EXPECT_EQ(logic->GetFormQueue().size(), 1u) << "the pages wait";
+
+    Step();
+    Close(logic->GetDialogScreen());
+    Step();
+    ASSERT_EQ(logic->mode, 31);
+    GameForm* game = logic->GetCurrentForm();
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(game->IsVisible());
+    Step();
+    Close(game);
+    Step();
+    ASSERT_EQ(logic->mode, 32);
+    EXPECT_EQ(logic->GetDialogScreen()->GetProperty("dialog_id"), "dialog_minigame_0");
+    EXPECT_EQ(logic->GetCurrentForm(), nullptr);
+    Close(logic->GetDialogScreen());
+    Step();
+    EXPECT_EQ(logic->mode, 2);
+    EXPECT_EQ(logic->return_mode, 5);
+    (void)ann;
+    GameLogic::MiniGames().clear();
+}
+
+TEST_F(GameFlowTest, AMiniGameLeftByItsBackButtonGoesToTheMainMenu) {
+    GameLogic::MiniGames()["minigame_2"] = [](GameLogic&) { return new GameForm("minigame_2", nullptr); };
+    Profile& ann = StartPlain();
+    ann.location_intro_done = true;
+    ann.is_test_profile = true;
+    ann.played_minigames["minigame_2"] = true;
+    logic->OnEnter();
+    ASSERT_EQ(logic->mode, 3);
+    platform::headless::SetKey(platform::dik::Key3, true);
+    Step();
+    platform::headless::SetKey(platform::dik::Key3, false);
+    ASSERT_EQ(logic->mode, 33) << "the test key replays a played mini-game";
+    EXPECT_EQ(logic->return_mode, 3);
+    Close(logic->GetDialogScreen());
+    Step();
+    ASSERT_EQ(logic->mode, 31);
+    logic->GetCurrentForm()->SetProperty("to_main_menu", "true");
+    Close(logic->GetCurrentForm());
+    Step();
+    EXPECT_EQ(logic->mode, 7);
+    EXPECT_EQ(logic->GetCurrentForm(), nullptr);
+    StepUntilMode(8);
+    EXPECT_FALSE(logic->GetFadeForm()->IsVisible() &&
+                 logic->GetFadeForm()->GetTransition() == GameForm::kWorking);
+    GameLogic::MiniGames().clear();
+}
+
+// Plays the current stage of a profile in mode 9 and wins it with that much
+// of the 90 s used, through the results to the stage map's medal.
+class WinTest : public GameFlowTest {
+protected:
+    void EnterAt(int32_t location, int32_t stage, int32_t furthestLocation, int32_t furthestStage) {
+        Profile& ann = *profile;
+        ann.location_intro_done = true;
+        ann.furthest_location = furthestLocation;
+        ann.furthest_stage = furthestStage;
+        ann.current_location = location;
+        logic->OnEnter();
+        logic->SelectLocation(location);
+        logic->SelectStage(stage);
+        Step();
+    }
+    void Win(float usedSeconds) {
+        logic->SetMode(4);
+        StepUntilMode(9);
+        GamePanel& panel = *GamePanel::Instance();
+        panel.level_time = 90.0f;
+        panel.user_time = usedSeconds;
+        panel.score = profile->score + 500;
+        logic->SetMode(18);
+        logic->SetMode(14);
+    }
+    // From the results to the stage map's medal and on.
+    void ToTheMap() {
+        Step();
+        Close(logic->GetCompleteScreen());
+        Step();
+        ASSERT_EQ(logic->mode, 13);
+        logic->SetMode(16);
+        StepUntilMode(17);
+        Step();
+    }
+};
+
+TEST_F(WinTest, AWonStageGoesThroughResultsAndMapToTheNextStage) {
+    Profile& ann = StartPlain();
+    EnterAt(0, 0, 0, 0);
+    Win(20.0f);
+    EXPECT_EQ(logic->mode, 14);
+    EXPECT_TRUE(Called("StartLevel s0_0"));
+    CompleteScreen* results = logic->GetCompleteScreen();
+    EXPECT_EQ(results->GetProperty("medal"), "medal_gold");
+    EXPECT_EQ(results->GetProperty("coins"), "40");
+    EXPECT_EQ(results->GetProperty("bonus"), "true");
+    EXPECT_EQ(results->GetProperty("score"), "500");
+    EXPECT_EQ(results->GetProperty("level_id"), "0");
+    EXPECT_EQ(results->GetProperty("user_time"), "20.000000");
+    ToTheMap();
+    EXPECT_TRUE(Called("SetPhase 11"));
+    EXPECT_EQ(logic->GetStageScreen()->GetProperty("medal_grant"), "medal_gold");
+    EXPECT_EQ(logic->mode, 3) << "the next stage has no dialogue";
+    EXPECT_EQ(logic->GetStageIndex(), 1);
+    EXPECT_EQ(ann.furthest_stage, 1);
+    EXPECT_EQ(ann.medals[0], 3);
+    EXPECT_FALSE(ann.replaying);
+}
+
+TEST_F(WinTest, TheLastStageOfTheFurthestLocationOpensTheNextOne) {
+    Profile& ann = Start({MakeLocation(0, 1), MakeLocation(1, 1, {}, {"gui\\comics\\page_1"})});
+    EnterAt(0, 0, 0, 0);
+    Win(80.0f);
+    EXPECT_EQ(logic->GetCompleteScreen()->GetProperty("medal"), "");
+    EXPECT_EQ(logic->GetCompleteScreen()->GetProperty("bonus"), "false");
+    ToTheMap();
+    EXPECT_EQ(ann.furthest_location, 1);
+    EXPECT_EQ(ann.current_location, 1);
+    EXPECT_EQ(ann.furthest_stage, 0);
+    EXPECT_FALSE(ann.location_intro_done);
+    EXPECT_EQ(logic->mode, 2) << "the new location's pages";
+    EXPECT_EQ(logic->return_mode, 5);
+    EXPECT_EQ(logic->GetFormQueue().size(), 1u);
+}
+
+TEST_F(WinTest, TheLastStageOfAnEarlierLocationGoesOnWithoutProgress) {
+    Profile& ann = Start({MakeLocation(0, 1), MakeLocation(1, 2), MakeLocation(2, 1)});
+    EnterAt(0, 0, 2, 0);
+    Win(40.0f);
+    ToTheMap();
+    EXPECT_EQ(ann.furthest_location, 2);
+    EXPECT_EQ(ann.furthest_stage, 0);
+    EXPECT_EQ(ann.current_location, 1);
+    EXPECT_TRUE(ann.replaying);
+    EXPECT_EQ(logic->GetLocationIndex(), 1);
+    EXPECT_EQ(logic->GetStageIndex(), 0);
+    EXPECT_TRUE(Called("play stage_2"));
+    EXPECT_EQ(logic->mode, 3);
+}
+
+TEST_F(WinTest, TheGamesEndPlaysTheFinalDialogueComicsAndCreditsThenTheMenu) {
+    Profile& ann = StartPlain();
+    EnterAt(1, 1, 1, 1);
+    Win(40.0f);
+    ToTheMap();
+    ASSERT_EQ(logic->mode, 6);
+    EXPECT_EQ(logic->GetDialogScreen()->GetProperty("dialog_id"), "dialog_66");
+    Close(logic->GetDialogScreen());
+    Step();
+    ASSERT_EQ(logic->mode, 2);
+    EXPECT_EQ(logic->return_mode, 7);
+    for (int page = 0; page < 3 && logic->mode == 2; ++page) {
+        Steps(2);
+        ClickFrames();
+        for (int i = 0; i < 40 && logic->mode == 2 && logic->GetCurrentForm() != nullptr &&
+                        logic->GetCurrentForm()->GetTransition() != GameForm::kHidden;
+             ++i)
+            Step();
+    }
+    StepUntilMode(8);
+    EXPECT_EQ(ann.score, 0);
+}
+
+TEST_F(GameFlowTest, ALostLevelReturnsToTheStageMap) {
+    Profile& ann = StartPlain();
+    ann.location_intro_done = true;
+    logic->OnEnter();
+    logic->SetMode(9);
+    logic->SetMode(19);
+    EXPECT_TRUE(Called("SetPhase 3"));
+    logic->SetMode(3);
+    EXPECT_EQ(logic->mode, 3);
+    EXPECT_TRUE(logic->GetStageScreen()->IsVisible());
+    EXPECT_TRUE(logic->level_played);
+}
+
+struct ResultCase {
+    const char* what;
+    float used;
+    int32_t storedMedal;
+    const char* medal;
+    const char* coins;
+    const char* bonus;
+    std::vector<int32_t> trophies; // "no_spells", "levels", ..., "mana"
+};
+
+TEST_F(GameFlowTest, LevelResultsGrantTrophiesAndMedals) {
+    // Trophy indices: 0 no_spells, 1 levels, 5 luck, 6 wins.
+    const ResultCase cases[] = {
+        {"gold at exactly a third", 30.0f, 0, "medal_gold", "40", "true", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"silver at exactly a half", 45.0f, 0, "medal_silver", "30", "true", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"bronze", 60.0f, 1, "medal_bronze", "10", "false", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"none, luck 1 at exactly 15 s left", 75.0f, 0, "", "10", "false", {0, 0, 0, 0, 0, 1, 0, 0, 0, 0}},
+        {"luck 3 at 4 s left", 86.0f, 0, "", "10", "false", {0, 0, 0, 0, 0, 3, 0, 0, 0, 0}},
+        {"no luck at 15.5 s left", 74.5f, 0, "", "10", "false", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"levels 3 within a sixteenth", 5.0f, 0, "medal_gold", "40", "true", {0, 3, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"levels 1 within an eighth", 10.0f, 0, "medal_gold", "40", "true", {0, 1, 0, 0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const ResultCase& each : cases) {
+        SCOPED_TRACE(each.what);
+        Profile& ann = StartPlain();
+        ann.location_intro_done = true;
+        logic->OnEnter();
+        ann.medals[0] = each.storedMedal;
+        GamePanel& panel = *GamePanel::Instance();
+        panel.level_time = 90.0f;
+        panel.user_time = each.used;
+        logic->SetMode(18);
+        EXPECT_EQ(logic->GetCompleteScreen()->GetProperty("medal"), each.medal);
+        EXPECT_EQ(logic->GetCompleteScreen()->GetProperty("coins"), each.coins);
+        EXPECT_EQ(logic->GetCompleteScreen()->GetProperty("bonus"), each.bonus);
+        EXPECT_EQ(ann.trophy_levels, each.trophies);
+        TearDown();
+    }
+}
+
+TEST_F(GameFlowTest, NoSpellAndWinsTrophiesCountLevels) {
+    Profile& ann = StartPlain();
+    ann.location_intro_done = true;
+    logic->OnEnter();
+    ann.chosen_totems = {1};
+    ann.no_spell_levels = 6;
+    ann.won_levels = {1000, 1001, 2000, 2001};
+    GamePanel::Instance()->level_time = 90.0f;
+    GamePanel::Instance()->user_time = 70.0f;
+    logic->SetMode(18);
+    EXPECT_EQ(ann.trophy_levels[0], 2) << "no_spells";
+    EXPECT_EQ(ann.trophy_levels[6], 1) << "the fifth won level";
+    EXPECT_EQ(ann.won_levels.size(), 5u);
+    logic->SetMode(3);
+    logic->SetMode(18);
+    EXPECT_EQ(ann.won_levels.size(), 5u) << "a level already won does not count again";
+}
+
+TEST_F(GameFlowTest, LeavingTheMapOrTheShopForSomeModesKeepsThemShown) {
+    Profile& ann = StartPlain();
+    ann.location_intro_done = true;
+    logic->OnEnter();
+    for (const int32_t next : {2, 5, 12, 28}) {
+        SCOPED_TRACE(next);
+        logic->mode = 3;
+        logic->SetMode(next);
+        Step();
+        EXPECT_TRUE(logic->GetStageScreen()->IsVisible());
+    }
+    logic->mode = 3;
+    logic->SetMode(7);
+    Steps(2);
+    EXPECT_FALSE(logic->GetStageScreen()->IsVisible());
+}
+
+TEST_F(GameFlowTest, TheFirstShopVisitShowsItsDialogueOnce) {
+    Profile& ann = StartPlain();
+    ann.location_intro_done = true;
+    logic->OnEnter();
+    logic->fakeShop->hasGoods = true;
+    logic->SetMode(4);
+    EXPECT_EQ(logic->mode, 32);
+    EXPECT_EQ(logic->return_mode, 4);
+    EXPECT_EQ(logic->GetDialogScreen()->GetProperty("dialog_id"), "dialog_shop");
+    Close(logic->GetDialogScreen());
+    Step();
+    EXPECT_EQ(logic->mode, 4);
+    logic->SetMode(3);
+    logic->SetMode(4);
+    EXPECT_EQ(logic->mode, 4) << "seen once";
+}
+
+TEST_F(GameFlowTest, AHintStaysASecondAndIgnoresAHeldKey) {
+    Profile& ann = StartPlain();
+    ann.location_intro_done = true;
+    logic->OnEnter();
+    logic->SetMode(9);
+    platform::headless::SetKey(platform::dik::Space, true);
+    Step();
+    logic->ShowHint(6, Vector3{}, 0);
+    ASSERT_EQ(logic->mode, 28);
+    EXPECT_EQ(logic->return_mode, 9);
+    EXPECT_TRUE(ann.hint_flags[6]);
+    Steps(25);
+    EXPECT_EQ(logic->mode, 28) << "past the second, but the key was down before";
+    platform::headless::SetKey(platform::dik::Space, false);
+    Step();
+    EXPECT_EQ(logic->mode, 28);
+    platform::headless::SetKey(platform::dik::Space, true);
+    Step();
+    EXPECT_EQ(logic->mode, 9) << "a new press closes it";
+    EXPECT_FALSE(logic->GetHelpForm()->IsVisible() &&
+                 logic->GetHelpForm()->GetTransition() == GameForm::kWorking);
+    platform::headless::SetKey(platform::dik::Space, false);
+}
+
+TEST_F(GameFlowTest, AnUnknownHintShowsNothing) {
+    StartPlain();
+    logic->ShowHint(28, Vector3{}, 0);
+    logic->ShowHint(-1, Vector3{}, 0);
+    EXPECT_EQ(logic->GetHelpForm(), nullptr);
+    EXPECT_EQ(logic->mode, 0);
+}
+
+struct TrophyCase {
+    const char* what;
+    int32_t from;
+    int32_t returnMode;
+    int32_t after;
+};
+
+TEST_F(GameFlowTest, ATrophyRoomClosesIntoTheModeItInterrupted) {
+    const TrophyCase cases[] = {
+        {"from play", 9, 0, 9},
+        {"from a hint", 28, 9, 9},
+        {"from the totem hint", 30, 9, 9},
+        {"from the resumed room", 24, 9, 9},
+    };
+    for (const TrophyCase& each : cases) {
+        SCOPED_TRACE(each.what);
+        Profile& ann = StartPlain();
+        ann.location_intro_done = true;
+        logic->OnEnter();
+        logic->SetMode(9);
+        if (each.from == 28 || each.from == 30) logic->ShowHint(6, Vector3{}, 0);
+        logic->mode = each.from;
+        if (each.returnMode != 0) logic->return_mode = each.returnMode;
+        Selector::Instance()->forcedCell = reinterpret_cast<Cell*>(&ann);
+        logic->SetMode(22);
+        EXPECT_EQ(logic->mode, 22);
+        EXPECT_TRUE(logic->IsTrophyRoomShown());
+        if (each.from == 30) {
+            EXPECT_EQ(Selector::Instance()->forcedCell, nullptr);
+        }
+        Selector::Instance()->forcedCell = nullptr;
+        logic->fakeStage->trophyShown = false;
+        Step();
+        EXPECT_EQ(logic->mode, each.after);
+        TearDown();
+    }
+}
+
+TEST_F(GameFlowTest, ResultsWithASuspendedRoomResumeItBeforeTheProgression) {
+    Profile& ann = StartPlain();
+    ann.location_intro_done = true;
+    logic->OnEnter();
+    logic->SetMode(9);
+    logic->SetMode(22);
+    logic->SetMode(23);
+    EXPECT_TRUE(logic->IsTrophyRoomSuspended());
+    logic->SetMode(18);
+    logic->SetMode(14);
+    EXPECT_EQ(logic->mode, 14);
+    Step();
+    Close(logic->GetCompleteScreen());
+    Step();
+    EXPECT_EQ(logic->mode, 24);
+    EXPECT_EQ(logic->return_mode, 10);
+    logic->fakeStage->trophyShown = false;
+    Step();
+    EXPECT_EQ(logic->mode, 13);
+}
+
+TEST_F(GameFlowTest, AFirstWonStageShowsTheMapHintOnce) {
+    Profile& ann = StartPlain();
+    ann.location_intro_done = true;
+    ann.furthest_stage = 1;
+    logic->OnEnter();
+    Step();
+    EXPECT_EQ(logic->mode, 28);
+    EXPECT_TRUE(ann.hint_flags[24]);
+    EXPECT_EQ(logic->return_mode, 3);
+}
+
+} // namespace
