@@ -1,7 +1,11 @@
 #include "game/Game.h"
 #include "app/cApplication.h"
+#include "core/cLog.h"
+#include "framework/GameState.h"
 #include "framework/cUserData.h"
+#include "game/GameLogic.h"
 #include "game/profile/GameProfileCreator.h"
+#include "game/profile/Profile.h"
 #include "gui/GUIForm.h"
 #include "gui/GUIWindow.h"
 #include "gui/GUIWindowManager.h"
@@ -66,6 +70,22 @@ theGame::theGame() {
     // After the text table: new best-score tables name their holders from it.
     cUserData::Instance()->SetCreator(std::make_unique<GameProfileCreator>(GetUserDataFolder()));
 
+    GameStateOwner owner;
+    owner.SetGame(this);
+    m_menuState = std::make_unique<GameWindowState>(owner, nullptr);
+    m_logic = std::make_unique<GameLogic>(owner, m_menuState.get());
+    if (Profile::GetCurrent() != nullptr) {
+        SetState(m_logic.get());
+        return;
+    }
+    LOG_MESSAGE("No profile is current; the game stays in the menu");
+    SetState(m_menuState.get());
+    BuildDemo();
+}
+
+// The demo takes the menu's place; the game flow never shows it, so it never
+// takes the game's clicks.
+void theGame::BuildDemo() {
     m_form.SetByName(kDemoForm);
     GUIWindow* user = GUIWindowManager::Instance()->GetWindow("user");
     if (!m_form || user == nullptr) return;

@@ -288,11 +288,13 @@ TEST_F(SampleConfig, LoadsWithoutWarningAndFindsEveryTextInBothLanguages) {
         EXPECT_EQ(config.key_colors.size(), 5u);
         EXPECT_EQ(config.chip_colors.size(), 5u);
         ASSERT_EQ(config.locations.size(), 2u);
+        EXPECT_EQ(config.locations[0].start, (std::vector<std::string>{"gui\\comics\\comics_0\\comics_0_0",
+                                                                       "gui\\comics\\comics_0\\comics_0_1"}));
+        EXPECT_TRUE(config.locations[1].start.empty());
         EXPECT_EQ(config.locations[0].minigame, "");
         EXPECT_EQ(config.locations[1].minigame, "minigame_0");
         int level = 0;
         for (const LocationInfo& location : config.locations) {
-            EXPECT_TRUE(location.start.empty());
             for (const StageInfo& stage : location.stages) {
                 EXPECT_EQ(stage.name, "level_0" + std::to_string(++level));
                 EXPECT_FALSE(stage.title.empty()) << stage.text_id;

@@ -310,7 +310,16 @@ int WriteSampleSounds(const fs::path& pack) {
     WriteWav(game / "journal_page.wav", ToStereo(rustle, 0.0f, 0.4f));
     files += 2;
 
-    WriteOgg(pack / "audio" / "music" / "menu.ogg", MenuMusic(), 0.3f);
+    // A stage's photo on the map: a camera's click and a soft flash.
+    Signal photo = Click(0.03f, 19);
+    Add(photo, Glide(0.3f, 1760.0f, 2640.0f, 6.0f), Frames(0.02f), 0.35f);
+    WriteWav(game / "stage_photo_appear.wav", ToStereo(photo, 0.0f, 0.5f));
     ++files;
+
+    // The menu's tune also stands for the stage map's and the comics' music.
+    for (const char* music : {"menu.ogg", "shop.ogg", "comics.ogg"}) {
+        WriteOgg(pack / "audio" / "music" / music, MenuMusic(), 0.3f);
+        ++files;
+    }
     return files;
 }

@@ -128,6 +128,43 @@
 			<text id="HELP_MENU_LINE_3" text="Coins buy upgrades in the shop."/>
 			<text id="HELP_MENU_LINE_4" text="Spells and totems help when you are stuck."/>
 			<text id="HELP_MENU_LINE_5" text="Escape opens the menu during a level."/>
+		<section name="flow">
+			<text id="hint_0" text="Click the glowing chip, then its neighbour, to make a row of three."/>
+			<text id="hint_1" text="Rows of three or more colours score points."/>
+			<text id="hint_2" text="The clock runs down: finish the level before it ends."/>
+			<text id="hint_3" text="Collect the keys to open the level's lock."/>
+			<text id="hint_4" text="Ice needs two matches to break."/>
+			<text id="hint_5" text="The flask fills with mana as you score."/>
+			<text id="hint_6" text="Tough chips take more than one match."/>
+			<text id="hint_7" text="Stones never move: play around them."/>
+			<text id="hint_8" text="Four in a row make a bomb chip."/>
+			<text id="hint_9" text="A cross bomb clears its row and column."/>
+			<text id="hint_10" text="A colour bomb clears every chip of its colour."/>
+			<text id="hint_11" text="No move left: the board is shuffled."/>
+			<text id="hint_12" text="Chains of matches give combo points."/>
+			<text id="hint_13" text="Click a totem to cast its spell."/>
+			<text id="hint_14" text="The discard spell removes one chip."/>
+			<text id="hint_15" text="The explosion spell clears an area."/>
+			<text id="hint_16" text="The bomb spell makes a bomb chip."/>
+			<text id="hint_17" text="Medals give coins for the shop."/>
+			<text id="hint_18" text="Trophies are kept in the trophy room."/>
+			<text id="hint_19" text="Your trophies are on this tab of the map."/>
+			<text id="hint_20" text="This totem is charged: click it."/>
+			<text id="hint_21" text="Goods bought in the shop help in the levels."/>
+			<text id="hint_22" text="Pick up to three totems for the next level."/>
+			<text id="minigame_0_help" text="Collect the pieces before time runs out."/>
+			<text id="minigame_1_help" text="Turn the rings until the picture is whole."/>
+			<text id="minigame_2_help" text="Remember the pictures and find the pairs."/>
+			<text id="minigame_3_help" text="Open the lock with the right order."/>
+			<text id="minigame_4_help" text="Put the puzzle together."/>
+			<text id="CLICK_HERE" text="Click here"/>
+			<text id="PLAY" text="Play"/>
+			<text id="BACK" text="Back"/>
+			<text id="COMICS_0_0" text="A ship reaches the shore."/>
+			<text id="COMICS_0_1" text="The journey begins."/>
+			<text id="COMICS_7_0" text="The last gate opens."/>
+			<text id="COMICS_7_1" text="Home at last."/>
+			<text id="CREDITS" text="Thank you for playing"/>
 		</section>
 		<section name="shop">
 			<text id="buy_button" text="Buy"/>
