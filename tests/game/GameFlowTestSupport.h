@@ -138,9 +138,13 @@ protected:
         profile.reset();
     }
 
-    // The GUI on an empty pack, these locations and a new profile "Ann".
-    Profile& Start(std::vector<LocationInfo> locations) {
-        StartWith({});
+    // The GUI on an empty pack (or the sample's), these locations and a new
+    // profile "Ann".
+    Profile& Start(std::vector<LocationInfo> locations, bool sample = false) {
+        if (sample)
+            StartSample();
+        else
+            StartWith({});
         GameLogicConfig::Instance()->locations = std::move(locations);
         profile = std::make_unique<Profile>();
         profile->base_folder = m_user.Path().string();
