@@ -10,7 +10,7 @@
 			<model name="caption_box" quad="112 700 800 48"/>
 		</models>
 		<shaders>
-			<shader name="picture" diffuse="textures\backdrop"/>
+			<shader name="picture" diffuse="textures\rings"/>
 		</shaders>
 		<form>
 			<window name="picture" model="picture"/>
