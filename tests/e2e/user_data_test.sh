@@ -44,7 +44,10 @@ cut_ann=$(md5sum < "$users/profiles/65110110.prf")
 start_game
 sleep 1
 kill -0 "$GAME_PID" 2>/dev/null || { cat game.out; fail "the game ended on the damaged files"; }
-click_quit
+# Bob is current, so the game plays his intro: the exit question ends it.
+xdotool key alt+F4
+answer_exit yes
+ends_cleanly "the exit question"
 grep -q "The profile list file .* is damaged" "$log_file" || { cat "$log_file"; fail "no error entry for the cut list"; }
 grep -q "The profile file .*6611198.prf.* is damaged" "$log_file" || { cat "$log_file"; fail "no error entry for Bob's cut profile"; }
 [[ $(count_utf16 "$users/profiles.pmf" "Ann") == 1 && $(count_utf16 "$users/profiles.pmf" "Bob") == 2 ]] ||
