@@ -478,3 +478,52 @@ TEST_F(GameFlowTest, AFirstWonStageShowsTheMapHintOnce) {
 }
 
 } // namespace
+
+namespace {
+
+// The real screens on the sample: the stage map's play button, clicked in
+// the GUI's input pass, reorders the screens under "user" while that pass
+// walks them, and the road goes on through the fade to the level.
+class SampleFlowTest : public GameFlowTest {};
+
+TEST_F(SampleFlowTest, ThePlayButtonLeadsThroughTheFadeToTheLevel) {
+    Start({MakeLocation(0, 2), MakeLocation(1, 2)}, true);
+    profile->location_intro_done = true;
+    GameLogic flow;
+    flow.OnEnter();
+    ASSERT_EQ(flow.mode, 3);
+    StageScreen& map = *flow.GetStageScreen();
+    FramesUntilWorking(map);
+    GUIWindow* play = map.FindChild("play_button");
+    ASSERT_NE(play, nullptr);
+    Click(*play);
+    EXPECT_TRUE(map.IsInputBlocked());
+    EXPECT_EQ(flow.mode, 27) << "no goods: the shop is passed by";
+    EXPECT_TRUE(flow.IsFadeShown());
+    for (int i = 0; i < 100 && flow.mode != 9; ++i) {
+        Frame();
+        flow.Update(0.05f);
+    }
+    EXPECT_EQ(flow.mode, 9);
+    EXPECT_TRUE(flow.GetGameScreen()->IsVisible());
+    EXPECT_EQ(flow.GetGameScreen()->GetStage(), flow.GetStage());
+    EXPECT_EQ(GamePanel::Instance()->logic, &flow);
+    EXPECT_FALSE(map.IsVisible());
+}
+
+TEST_F(SampleFlowTest, TheBackButtonFadesToTheMainMenu) {
+    Start({MakeLocation(0, 2), MakeLocation(1, 2)}, true);
+    profile->location_intro_done = true;
+    GameLogic flow;
+    flow.OnEnter();
+    FramesUntilWorking(*flow.GetStageScreen());
+    Click(*flow.GetStageScreen()->FindChild("back_button"));
+    EXPECT_EQ(flow.mode, 7);
+    for (int i = 0; i < 100 && flow.mode != 8; ++i) {
+        Frame();
+        flow.Update(0.05f);
+    }
+    EXPECT_EQ(flow.mode, 8);
+}
+
+} // namespace
