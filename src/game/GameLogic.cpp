@@ -23,20 +23,11 @@
 
 namespace {
 
-constexpr const char* kShopMusic = "audio\\music\\shop";
 constexpr const char* kCredits = "gui\\credits\\credits";
-
-void PlayMusic(const char* name) {
-    cSoundSystem::Instance()->PlayMusic(ResourceHandle<cSoundResource>(name));
-}
 
 void ShowLast(GameForm* form) {
     form->Show();
     form->MoveToFront(false);
-}
-
-bool IsShown(const GUIWindow* window) {
-    return window != nullptr && window->IsVisible();
 }
 
 } // namespace
@@ -113,7 +104,7 @@ void GameLogic::OnEnter() {
     } else {
         SetMode(1);
     }
-    if (mode == 3 || new_location_intro) PlayMusic(kShopMusic);
+    if (mode == 3 || new_location_intro) PlayShopMusic();
     stage_animation.clear();
     level_played = false;
     entering = false;
@@ -254,6 +245,14 @@ void GameLogic::ResumeTrophyRoom() {
 void GameLogic::ShakeScreen() {
     if (game_screen != nullptr) game_screen->Shake();
 }
+bool GameLogic::IsShown(const GUIWindow* window) {
+    return window != nullptr && window->IsVisible();
+}
+
+void GameLogic::PlayShopMusic() {
+    cSoundSystem::Instance()->PlayMusic(ResourceHandle<cSoundResource>("audio\\music\\shop"));
+}
+
 bool GameLogic::IsStageMapVisible() const {
     return IsShown(stage_screen);
 }

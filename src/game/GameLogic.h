@@ -122,6 +122,8 @@ private:
     void HideGameScreen();
     void DeleteCurrentForm();
     [[nodiscard]] bool IsStageMapVisible() const;
+    [[nodiscard]] static bool IsShown(const GUIWindow* window);
+    static void PlayShopMusic();
     [[nodiscard]] const std::vector<LocationInfo>& Locations() const;
     void PlaceHintPointer(int32_t hint, const Vector3& target, int32_t stepFlag);
 

@@ -155,7 +155,7 @@ void GameLogic::EnterMode(int32_t old, bool notFurthest) {
         if (game_screen != nullptr) game_screen->SetPhase(3);
         break;
     case 16:
-        cSoundSystem::Instance()->PlayMusic(ResourceHandle<cSoundResource>("audio\\music\\shop"));
+        PlayShopMusic();
         SetFade(true);
         break;
     case 18:
@@ -207,7 +207,7 @@ void GameLogic::EnterMode(int32_t old, bool notFurthest) {
 }
 
 void GameLogic::EnterStageMap() {
-    if (!entering) cSoundSystem::Instance()->PlayMusic(ResourceHandle<cSoundResource>("audio\\music\\shop"));
+    if (!entering) PlayShopMusic();
     CloseHint();
     HideGameScreen();
     if (stage_screen == nullptr) return;

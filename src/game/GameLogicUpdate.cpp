@@ -18,20 +18,12 @@
 
 namespace {
 
-void PlayShopMusic() {
-    cSoundSystem::Instance()->PlayMusic(ResourceHandle<cSoundResource>("audio\\music\\shop"));
-}
-
 bool IsNewPress(uint32_t code) {
     return InputManager::Instance()->IsKeyPressed(code);
 }
 
 bool AnyNewPress() {
     return IsNewPress(key::AnyKey) || IsNewPress(key::MouseLeft);
-}
-
-bool IsShown(const GUIWindow* window) {
-    return window != nullptr && window->IsVisible();
 }
 
 } // namespace
