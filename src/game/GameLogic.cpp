@@ -33,7 +33,7 @@ void ShowLast(GameForm* form) {
 } // namespace
 
 GameLogic::GameLogic(const GameStateOwner& owner, GameState* menuState)
-    : GameState(owner), menu_state(menuState), photo_sound("audio\\game\\stage_photo_appear") {}
+    : GameState(owner), menu_state(menuState) {}
 
 GameLogic::~GameLogic() = default;
 
@@ -64,6 +64,8 @@ const std::vector<LocationInfo>& GameLogic::Locations() const {
 
 void GameLogic::OnEnter() {
     entering = true;
+    // Taken here, not when made: the state may be made before any pack is mounted.
+    if (!photo_sound) photo_sound.SetByName("audio\\game\\stage_photo_appear");
     location = nullptr;
     stage = nullptr;
     if (game_screen == nullptr) game_screen = MakeGameScreen();

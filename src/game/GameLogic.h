@@ -38,7 +38,8 @@ public:
     void OnEnter() override;
     void OnLeave() override;
 
-    void SetMode(int32_t requested);
+    // Virtual so that a screen's tests can stand in for the flow.
+    virtual void SetMode(int32_t requested);
     [[nodiscard]] int32_t GetMode() const { return mode; }
 
     void SelectLocation(int32_t index);

@@ -26,6 +26,17 @@ std::u16string TextOf(GUIWindow* window) {
     return label != nullptr ? label->GetText() : u"<no static>";
 }
 
+// The flow as the panel sees it: every mode the panel asks for is kept and
+// becomes the mode, without the flow's own actions.
+class RecordingLogic : public GameLogic {
+public:
+    void SetMode(int32_t requested) override {
+        mode = requested;
+        modeRequests.push_back(requested);
+    }
+    std::vector<int32_t> modeRequests; // oldest first
+};
+
 class GamePanelTest : public screen_test::ScreenTest {
 protected:
     void TearDown() override {
@@ -73,7 +84,7 @@ protected:
         return info;
     }();
     std::unique_ptr<Profile> profile;
-    GameLogic logic;
+    RecordingLogic logic;
     ProcessFolder m_user{"panel_test_user"};
 };
 
@@ -297,8 +308,9 @@ TEST_F(GamePanelTest, AReadyTotemShowsItsHintOnceAndClicksSelectItsSpell) {
     panel.Show();
     panel.mana = panel.mana_need;
     panel.UpdateTotems();
-    // The flow marks hint 25 as shown; its stand-in does not, so both totems ask.
-    EXPECT_EQ(logic.modeRequests, (std::vector<int32_t>{30, 30})) << "hint 25";
+    // The first totem's hint 25 (mode 28, then 30) marks the hint as shown,
+    // so the second totem asks for nothing.
+    EXPECT_EQ(logic.modeRequests, (std::vector<int32_t>{28, 30})) << "hint 25";
     logic.modeRequests.clear();
     profile->hint_flags[25] = true;
     panel.mana = 0.0f;

@@ -128,6 +128,7 @@
 			<text id="HELP_MENU_LINE_3" text="Coins buy upgrades in the shop."/>
 			<text id="HELP_MENU_LINE_4" text="Spells and totems help when you are stuck."/>
 			<text id="HELP_MENU_LINE_5" text="Escape opens the menu during a level."/>
+		</section>
 		<section name="flow">
 			<text id="hint_0" text="Click the glowing chip, then its neighbour, to make a row of three."/>
 			<text id="hint_1" text="Rows of three or more colours score points."/>
