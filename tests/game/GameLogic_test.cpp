@@ -219,7 +219,7 @@ TEST_F(WinTest, AWonStageGoesThroughResultsAndMapToTheNextStage) {
 TEST_F(WinTest, TheLastStageOfTheFurthestLocationOpensTheNextOne) {
     Profile& ann = Start({MakeLocation(0, 1), MakeLocation(1, 1, {}, {"gui\\comics\\page_1"})});
     EnterAt(0, 0, 0, 0);
-    Win(80.0f);
+    Win(70.0f); // no medal and no trophy, so no trophy room
     EXPECT_EQ(logic->GetCompleteScreen()->GetProperty("medal"), "");
     EXPECT_EQ(logic->GetCompleteScreen()->GetProperty("bonus"), "false");
     ToTheMap();
