@@ -20,6 +20,7 @@
 #include "sound/cSoundSystem.h"
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -37,11 +38,6 @@ GameLogic::GameLogic(const GameStateOwner& owner, GameState* menuState)
 
 GameLogic::~GameLogic() = default;
 
-std::map<std::string, GameLogic::MiniGameMaker>& GameLogic::MiniGames() {
-    static std::map<std::string, MiniGameMaker> makers;
-    return makers;
-}
-
 GameScreen* GameLogic::MakeGameScreen() {
     return new GameScreen(this);
 }
@@ -56,6 +52,14 @@ DialogScreen* GameLogic::MakeDialogScreen(StageScreen* stageScreen) {
 }
 CompleteScreen* GameLogic::MakeCompleteScreen() {
     return new CompleteScreen;
+}
+GameForm* GameLogic::MakeMiniGame(const std::string& name) {
+    std::unique_ptr<MGCommon> game = CreateMiniGame(name);
+    if (game != nullptr) game->SetOwner(this);
+    return game.release();
+}
+bool GameLogic::ShopHasGoods() const {
+    return shop != nullptr && shop->HasGoods();
 }
 
 const std::vector<LocationInfo>& GameLogic::Locations() const {
@@ -178,9 +182,7 @@ void GameLogic::StartMiniGame(const std::string& name) {
     current_form = nullptr;
     Profile* profile = Profile::GetCurrent();
     if (profile != nullptr && profile->played_minigames[name]) return;
-    const auto maker = MiniGames().find(name);
-    if (maker == MiniGames().end()) return;
-    GameForm* game = maker->second(*this);
+    GameForm* game = MakeMiniGame(name);
     if (game == nullptr) return;
     second_return_mode = return_mode;
     return_mode = mode;

@@ -1,12 +1,12 @@
 #pragma once
 #include "core/Vector3.h"
 #include "framework/GameState.h"
+#include "game/minigames/MGCommon.h"
+#include "game/shop/ShopFlow.h"
 #include "resources/ResourceHandle.h"
 #include "sound/cSoundResource.h"
 #include <cstdint>
-#include <functional>
 #include <list>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -26,11 +26,10 @@ struct StageInfo;
 // between stage map, shop, level, results, dialogues, comics, mini-games,
 // the trophy room and hints. Screens ask for the next mode with SetMode;
 // Update waits each frame on the screens' visible flags and phases.
-class GameLogic : public GameState {
+// The shop and the mini-games reach it through the small interfaces they
+// were written against.
+class GameLogic : public GameState, public ShopFlow, public MiniGameOwner {
 public:
-    // Makes a mini-game form by its name; the form keeps the state.
-    using MiniGameMaker = std::function<GameForm*(GameLogic&)>;
-
     explicit GameLogic(const GameStateOwner& owner = {}, GameState* menuState = nullptr);
     ~GameLogic() override;
 
@@ -39,8 +38,8 @@ public:
     void OnLeave() override;
 
     // Virtual so that a screen's tests can stand in for the flow.
-    virtual void SetMode(int32_t requested);
-    [[nodiscard]] int32_t GetMode() const { return mode; }
+    void SetMode(int32_t requested) override;
+    [[nodiscard]] int32_t GetMode() const override { return mode; }
 
     void SelectLocation(int32_t index);
     // The stage count of the location; an index past the end takes the last.
@@ -55,20 +54,19 @@ public:
     void SetFade(bool visible);
 
     [[nodiscard]] bool IsTrophyMode() const { return mode == 22 || mode == 24; }
-    [[nodiscard]] bool IsDialogShown() const;
-    [[nodiscard]] bool IsFadeShown() const;
+    [[nodiscard]] bool IsDialogShown() const override;
+    [[nodiscard]] bool IsFadeShown() const override;
     [[nodiscard]] bool IsTrophyRoomShown() const;
     [[nodiscard]] bool IsTrophyRoomSuspended() const;
     void ResumeTrophyRoom();
     void ShakeScreen();
 
     void ShowHint(int32_t hint, const Vector3& target, int32_t stepFlag);
-    void CloseHint();
-    [[nodiscard]] bool IsHintShown() const;
+    // The shop's and the mini-games' order of the same arguments.
+    void ShowHint(int32_t hint, int32_t step, const Vector3& target) override { ShowHint(hint, target, step); }
+    void CloseHint() override;
+    [[nodiscard]] bool IsHintShown() const override;
     void ShowHelpText(const std::string& textId, const Vector3& position);
-
-    // The mini-games by window name ("minigame_0" .. "minigame_4").
-    static std::map<std::string, MiniGameMaker>& MiniGames();
 
     [[nodiscard]] GameScreen* GetGameScreen() const { return game_screen; }
     [[nodiscard]] StageScreen* GetStageScreen() const { return stage_screen; }
@@ -99,6 +97,10 @@ protected:
     virtual ZorvatineShop* MakeShop();
     virtual DialogScreen* MakeDialogScreen(StageScreen* stageScreen);
     virtual CompleteScreen* MakeCompleteScreen();
+    // The mini-game of that window name, hidden, or null when there is none.
+    virtual GameForm* MakeMiniGame(const std::string& name);
+    // Whether the shop has goods to sell; the flow's tests answer for it.
+    [[nodiscard]] virtual bool ShopHasGoods() const;
 
 private:
     void LeaveMode(int32_t next);

@@ -238,7 +238,7 @@ void GameLogic::EnterShop() {
     stage_screen->MoveToFront(false);
     shop->Show();
     UnlockStageGoods();
-    if (!shop->HasGoods()) {
+    if (!ShopHasGoods()) {
         stage_screen->MoveToFront(false);
         shop->SetTransition(GameForm::kHidden);
         stage_screen->SetTransition(GameForm::kWorking);

@@ -15,6 +15,7 @@
 #include "support/ProcessFolder.h"
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -77,13 +78,6 @@ private:
     Calls& m_calls;
 };
 
-class FakeShop : public ZorvatineShop {
-public:
-    explicit FakeShop(GameLogic* logic) : ZorvatineShop(logic) {}
-    [[nodiscard]] bool HasGoods() const override { return hasGoods; }
-    bool hasGoods = false;
-};
-
 // A dialogue that stays until the test hides it.
 class FakeDialog : public DialogScreen {
 public:
@@ -96,12 +90,17 @@ public:
     explicit TestLogic(Calls& calls) : m_calls(calls) {}
     FakeStage* fakeStage = nullptr;
     FakeGameScreen* fakeGame = nullptr;
-    FakeShop* fakeShop = nullptr;
+    bool shopHasGoods = false;
+    // Names answered by a plain form standing for the mini-game.
+    std::set<std::string> miniGames;
 
 protected:
     GameScreen* MakeGameScreen() override { return fakeGame = new FakeGameScreen(this, m_calls); }
     StageScreen* MakeStageScreen() override { return fakeStage = new FakeStage(this, m_calls); }
-    ZorvatineShop* MakeShop() override { return fakeShop = new FakeShop(this); }
+    bool ShopHasGoods() const override { return shopHasGoods; }
+    GameForm* MakeMiniGame(const std::string& name) override {
+        return miniGames.count(name) != 0 ? new GameForm(name, nullptr) : nullptr;
+    }
     DialogScreen* MakeDialogScreen(StageScreen* map) override { return new FakeDialog(map); }
 
 private:

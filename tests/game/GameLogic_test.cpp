@@ -99,8 +99,8 @@ TEST_F(GameFlowTest, ANewProfileSeesItsPagesThenTheStageMap) {
 }
 
 TEST_F(GameFlowTest, AMiniGameRunsBetweenItsDialoguesAndReturnsToItsMode) {
-    GameLogic::MiniGames()["minigame_0"] = [](GameLogic&) { return new GameForm("minigame_0", nullptr); };
     Profile& ann = Start({MakeLocation(0, 1, "minigame_0", {"gui\\comics\\page_0"}), MakeLocation(1, 1)});
+    logic->miniGames.insert("minigame_0");
     logic->OnEnter();
     ASSERT_EQ(logic->mode, 33) << "the intro's mode 2 starts the location's mini-game";
     EXPECT_EQ(logic->return_mode, 2);
@@ -126,12 +126,11 @@ TEST_F(GameFlowTest, AMiniGameRunsBetweenItsDialoguesAndReturnsToItsMode) {
     EXPECT_EQ(logic->mode, 2);
     EXPECT_EQ(logic->return_mode, 5);
     (void)ann;
-    GameLogic::MiniGames().clear();
 }
 
 TEST_F(GameFlowTest, AMiniGameLeftByItsBackButtonGoesToTheMainMenu) {
-    GameLogic::MiniGames()["minigame_2"] = [](GameLogic&) { return new GameForm("minigame_2", nullptr); };
     Profile& ann = StartPlain();
+    logic->miniGames.insert("minigame_2");
     ann.location_intro_done = true;
     ann.is_test_profile = true;
     ann.played_minigames["minigame_2"] = true;
@@ -153,7 +152,6 @@ TEST_F(GameFlowTest, AMiniGameLeftByItsBackButtonGoesToTheMainMenu) {
     StepUntilMode(8);
     EXPECT_FALSE(logic->GetFadeForm()->IsVisible() &&
                  logic->GetFadeForm()->GetTransition() == GameForm::kWorking);
-    GameLogic::MiniGames().clear();
 }
 
 // Plays the current stage of a profile in mode 9 and wins it with that much
@@ -362,7 +360,7 @@ TEST_F(GameFlowTest, TheFirstShopVisitShowsItsDialogueOnce) {
     Profile& ann = StartPlain();
     ann.location_intro_done = true;
     logic->OnEnter();
-    logic->fakeShop->hasGoods = true;
+    logic->shopHasGoods = true;
     logic->SetMode(4);
     EXPECT_EQ(logic->mode, 32);
     EXPECT_EQ(logic->return_mode, 4);

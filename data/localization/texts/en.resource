@@ -148,14 +148,10 @@
 			<text id="hint_15" text="The explosion spell clears an area."/>
 			<text id="hint_16" text="The bomb spell makes a bomb chip."/>
 			<text id="hint_17" text="Medals give coins for the shop."/>
-			<text id="hint_18" text="Trophies are kept in the trophy room."/>
 			<text id="hint_19" text="Your trophies are on this tab of the map."/>
 			<text id="hint_20" text="This totem is charged: click it."/>
 			<text id="hint_21" text="Goods bought in the shop help in the levels."/>
 			<text id="hint_22" text="Pick up to three totems for the next level."/>
-			<text id="minigame_0_help" text="Collect the pieces before time runs out."/>
-			<text id="minigame_1_help" text="Turn the rings until the picture is whole."/>
-			<text id="minigame_2_help" text="Remember the pictures and find the pairs."/>
 			<text id="minigame_3_help" text="Open the lock with the right order."/>
 			<text id="minigame_4_help" text="Put the puzzle together."/>
 			<text id="CLICK_HERE" text="Click here"/>
