@@ -63,7 +63,9 @@ public:
 
     void ShowHint(int32_t hint, const Vector3& target, int32_t stepFlag);
     // The shop's and the mini-games' order of the same arguments.
-    void ShowHint(int32_t hint, int32_t step, const Vector3& target) override { ShowHint(hint, target, step); }
+    void ShowHint(int32_t hint, int32_t step, const Vector3& target) override {
+        ShowHint(hint, target, step);
+    }
     void CloseHint() override;
     [[nodiscard]] bool IsHintShown() const override;
     void ShowHelpText(const std::string& textId, const Vector3& position);

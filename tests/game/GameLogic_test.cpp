@@ -1,6 +1,7 @@
 // The game flow's roads through its modes, over fake screens.
 #include "GameFlowTestSupport.h"
 #include "board/Selector.h"
+#include "game/minigames/MGCommon.h"
 #include "game/screens/ComicsForm.h"
 #include <gtest/gtest.h>
 
@@ -522,6 +523,30 @@ TEST_F(SampleFlowTest, TheBackButtonFadesToTheMainMenu) {
         flow.Update(0.05f);
     }
     EXPECT_EQ(flow.mode, 8);
+}
+
+TEST_F(SampleFlowTest, ATestKeyStartsTheRealMiniGameWhichShowsItsHintThroughTheFlow) {
+    Start({MakeLocation(0, 2), MakeLocation(1, 2)}, true);
+    profile->location_intro_done = true;
+    profile->is_test_profile = true;
+    GameLogic flow;
+    flow.OnEnter();
+    ASSERT_EQ(flow.mode, 3);
+    platform::headless::SetKey(platform::dik::Key1, true);
+    Frame();
+    flow.Update(0.05f);
+    platform::headless::SetKey(platform::dik::Key1, false);
+    ASSERT_EQ(flow.mode, 33);
+    auto* game = dynamic_cast<MGCommon*>(flow.GetCurrentForm());
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->GetName(), "minigame_0");
+    for (int i = 0; i < 100 && flow.mode == 33; ++i) {
+        Frame();
+        flow.Update(0.05f);
+    }
+    EXPECT_TRUE(game->IsVisible());
+    EXPECT_TRUE(flow.IsHintShown()) << "the game asks its owner for its hint";
+    EXPECT_TRUE(profile->hint_flags.at(19));
 }
 
 } // namespace
