@@ -18,4 +18,5 @@ export XDG_RUNTIME_DIR=$work/runtime
 export SDL_AUDIODRIVER=dummy
 export LIBGL_ALWAYS_SOFTWARE=1
 
-exec "$(dirname "$0")/with-xvfb.sh" bash "$script"
+# Not exec: the trap must outlive the script to remove the work folder.
+"$(dirname "$0")/with-xvfb.sh" bash "$script"
