@@ -80,9 +80,15 @@ public:
     [[nodiscard]] virtual int32_t GetTotemUpgradeLevel(int32_t /*index*/) const { return 0; }
     // A screen named name built from the layout; this host's never shows.
     [[nodiscard]] virtual std::unique_ptr<BoardForm> CreateForm(const std::string& /*name*/,
-                                                                const std::string& /*layout*/) {
+                                                                const std::string& /*layout*/,
+                                                                BoardForm::Kind /*kind*/) {
         return std::make_unique<BoardForm>();
     }
+    // The panel's mana flask is emptied at once.
+    virtual void EmptyMana() {}
+    // A spell was cast: the profile's levels without a spell start again
+    // and its spells of the level grow by one.
+    virtual void CountSpellUse() {}
 
     // The registered host, or the default one. Board code asks here each time.
     [[nodiscard]] static BoardHost& Get();

@@ -7,6 +7,8 @@
 #include "board/ConnectionManager.h"
 #include "board/LinkManager.h"
 #include "board/MoveLineManager.h"
+#include "board/SpellFireball.h"
+#include "board/SpellSwap.h"
 #include "gui/GUISystem.h"
 #include "input/InputManager.h"
 #include <algorithm>
@@ -14,15 +16,23 @@
 
 namespace {
 
+template <class Kind>
+std::unique_ptr<Spell> MakeSpell(const char* name, const char* sound, int32_t index, Selector& selector) {
+    return std::make_unique<Kind>(name, sound, index, selector);
+}
+
 struct SpellEntry {
     const char* name;
     const char* sound;
+    std::unique_ptr<Spell> (*make)(const char*, const char*, int32_t, Selector&);
 };
 
-constexpr SpellEntry kSpells[] = {
-    {"god_0", "audio\\game\\totem_discard"},   {"god_1", "audio\\game\\totem_explosion"},
-    {"god_2", "audio\\game\\totem_destroy"},   {"god_3", "audio\\game\\totem_swap"},
-    {"god_4", "audio\\game\\totem_reshuffle"},
+const SpellEntry kSpells[] = {
+    {"god_0", "audio\\game\\totem_discard", &MakeSpell<SpellDiscard>},
+    {"god_1", "audio\\game\\totem_explosion", &MakeSpell<SpellExplosion>},
+    {"god_2", "audio\\game\\totem_destroy", &MakeSpell<SpellBomb>},
+    {"god_3", "audio\\game\\totem_swap", &MakeSpell<SpellSwap>},
+    {"god_4", "audio\\game\\totem_reshuffle", &MakeSpell<SpellReshuffle>},
 };
 
 constexpr const char* kSoundNames[] = {"audio\\game\\level_start", "audio\\game\\chip_swap",
@@ -48,14 +58,15 @@ bool Contains(const std::vector<Cell*>& cells, const Cell* cell) {
 } // namespace
 
 Selector::Selector() {
-    for (int32_t i = 0; i < static_cast<int32_t>(std::size(kSpells)); ++i)
-        spells.push_back(std::make_unique<Spell>(kSpells[i].name, kSpells[i].sound, i, *this));
     for (size_t i = 0; i < m_sounds.size(); ++i)
         m_sounds[i].SetByName(kSoundNames[i]);
     m_comboSounds.resize(kComboSounds);
     for (int i = 0; i < kComboSounds; ++i)
         m_comboSounds[static_cast<size_t>(i)].SetByName("audio\\game\\combo_" + std::to_string(i));
-    noMoreMovesForm = BoardHost::Get().CreateForm("no more moves", "gui\\windows\\no_more_moves_text");
+    noMoreMovesForm = BoardHost::Get().CreateForm("no more moves", "gui\\windows\\no_more_moves_text",
+                                                  BoardForm::Kind::kPlain);
+    for (int32_t i = 0; i < static_cast<int32_t>(std::size(kSpells)); ++i)
+        spells.push_back(kSpells[i].make(kSpells[i].name, kSpells[i].sound, i, *this));
 }
 
 Selector::~Selector() = default;
@@ -64,6 +75,8 @@ void Selector::ForgetChip(const Chip* chip) {
     boardChanged = true;
     hoverCell = nullptr;
     selectedItem.ForgetChip(chip);
+    for (const auto& spell : spells)
+        spell->ForgetChip(chip);
 }
 
 void Selector::Update() {

@@ -2,6 +2,7 @@
 #include "framework/GameForm.h"
 #include "game/GameLogicConfig.h"
 #include "game/GamePanel.h"
+#include "game/SpellForm.h"
 #include "game/profile/Profile.h"
 #include "gui/GUIFormResource.h"
 #include "resources/ResourceHandle.h"
@@ -12,21 +13,67 @@ namespace {
 // the form goes with the handle unless the tree went first.
 class GameBoardForm : public BoardForm {
 public:
-    GameBoardForm(const std::string& name, const std::string& layout)
-        : m_form(new GameForm(name, nullptr)), m_alive(m_form->GetWeakReference()) {
-        m_form->Open(ResourceHandle<GUIFormResource>(layout));
+    GameBoardForm(const std::string& name, const std::string& layout, Kind kind) {
+        if (kind == Kind::kSpell) {
+            m_spellForm = new SpellForm(name, nullptr);
+            m_form = m_spellForm;
+        } else {
+            m_form = new GameForm(name, nullptr);
+        }
+        m_alive = m_form->GetWeakReference();
+        ResourceHandle<GUIFormResource> resource(layout);
+        m_hasLayout = static_cast<bool>(resource);
+        m_form->Open(resource);
     }
     ~GameBoardForm() override {
-        if (!m_alive.expired()) delete m_form;
+        if (Alive()) delete m_form;
     }
+    [[nodiscard]] bool HasLayout() const override { return m_hasLayout; }
     void Show() override {
-        if (!m_alive.expired()) m_form->Show();
+        if (Alive()) m_form->Show();
     }
-    [[nodiscard]] bool IsVisible() const override { return !m_alive.expired() && m_form->IsVisible(); }
+    void Hide() override {
+        if (Alive()) m_form->Hide();
+    }
+    [[nodiscard]] bool IsVisible() const override { return Alive() && m_form->IsVisible(); }
+    void SetVisible(bool visible) override {
+        if (Alive()) m_form->SetVisible(visible);
+    }
+    [[nodiscard]] int32_t GetPhase() const override { return Alive() ? m_form->GetTransition() : kHidden; }
+    void SetTransition(int32_t phase) override {
+        if (Alive()) m_form->SetTransition(phase);
+    }
+    void Update() override {
+        if (Alive()) m_form->Update();
+    }
+    void SetLevel(int32_t level) override {
+        if (Alive() && m_spellForm != nullptr) m_spellForm->SetLevel(level);
+    }
+    void SetAnimation(const std::string& name) override {
+        if (Alive()) m_form->SetAnimation(name);
+    }
+    void StopAnimations() override {
+        if (Alive()) m_form->StopAnimations();
+    }
+    void SetAnimationLoop(const std::string& name, bool loop) override {
+        if (Alive()) m_form->SetAnimationLoop(name, loop);
+    }
+    [[nodiscard]] GUIWindow* FindChild(const std::string& name) const override {
+        return Alive() ? m_form->FindChild(name) : nullptr;
+    }
+    [[nodiscard]] std::vector<GUIWindow*> FindChildrenByObject(const std::string& object) const override {
+        std::vector<GUIWindow*> found;
+        if (Alive()) m_form->FindChildrenByObject(found, object);
+        return found;
+    }
 
 private:
-    GameForm* m_form; // owned by the window tree
+    [[nodiscard]] bool Alive() const { return !m_alive.expired(); }
+
+    GameForm* m_form;                  // owned by the window tree
+    SpellForm* m_spellForm = nullptr;  // m_form, when the form is a spell's
     std::weak_ptr<GUIWindow*> m_alive;
+    bool m_hasLayout = false;
 };
 
 BoardTuning TuningOf(const GameLogicConfig& config) {
@@ -172,6 +219,18 @@ int32_t GameBoardHost::GetTotemUpgradeLevel(int32_t index) const {
     return BoughtLevel(&Profile::totem_upgrades, index);
 }
 
-std::unique_ptr<BoardForm> GameBoardHost::CreateForm(const std::string& name, const std::string& layout) {
-    return std::make_unique<GameBoardForm>(name, layout);
+std::unique_ptr<BoardForm> GameBoardHost::CreateForm(const std::string& name, const std::string& layout,
+                                                     BoardForm::Kind kind) {
+    return std::make_unique<GameBoardForm>(name, layout, kind);
+}
+
+void GameBoardHost::EmptyMana() {
+    GamePanel::Instance()->mana = 0.0f;
+}
+
+void GameBoardHost::CountSpellUse() {
+    Profile* profile = Profile::GetCurrent();
+    if (profile == nullptr) return;
+    profile->no_spell_levels = 0;
+    ++profile->spells_used;
 }

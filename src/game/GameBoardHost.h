@@ -16,9 +16,12 @@ public:
 
     [[nodiscard]] const BoardTuning& GetTuning() const override;
     [[nodiscard]] std::vector<float> GetUpgradeList(int32_t index) const override;
-    // A GameForm under "user", opened with the layout.
-    [[nodiscard]] std::unique_ptr<BoardForm> CreateForm(const std::string& name,
-                                                        const std::string& layout) override;
+    // A GameForm under "user", opened with the layout; a SpellForm for a spell.
+    [[nodiscard]] std::unique_ptr<BoardForm> CreateForm(const std::string& name, const std::string& layout,
+                                                        BoardForm::Kind kind) override;
+    void EmptyMana() override;
+    // Nothing without a current profile.
+    void CountSpellUse() override;
 
     void AddScore(int32_t points, const Vector3& position) override;
     void AddMana(float amount) override;

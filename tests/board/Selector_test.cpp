@@ -516,7 +516,7 @@ TEST_F(SelectorTest, QueuedSwapsAndFallsWaitForTheirChipsAndThenCheck) {
 
 TEST_F(SelectorTest, ABoardWithoutMovesShowsTheTextAndReshufflesOnce) {
     Start(kNoMoves);
-    ASSERT_EQ(host.forms.size(), 1u);
+    ASSERT_FALSE(host.forms.empty());
     const auto& form = *host.forms[0];
     EXPECT_EQ(form.name, "no more moves");
     EXPECT_EQ(form.layout, "gui\\windows\\no_more_moves_text");

@@ -47,7 +47,7 @@ private:
 
 TEST_F(GameBoardHostTest, TheNoMoreMovesTextShowsAndHidesItselfAfterItsAnimation) {
     std::unique_ptr<BoardForm> form =
-        GameBoardHost::Instance()->CreateForm("no more moves", "gui\\windows\\no_more_moves_text");
+        GameBoardHost::Instance()->CreateForm("no more moves", "gui\\windows\\no_more_moves_text", BoardForm::Kind::kPlain);
     GUIWindow* window = User()->FindChild("no more moves");
     ASSERT_NE(window, nullptr);
     ASSERT_NE(window->FindChild("label"), nullptr) << "built from the layout";
@@ -68,7 +68,7 @@ TEST_F(GameBoardHostTest, TheNoMoreMovesTextShowsAndHidesItselfAfterItsAnimation
 
 TEST_F(GameBoardHostTest, AHandleWhoseFormWentWithTheTreeIsHarmless) {
     std::unique_ptr<BoardForm> form =
-        GameBoardHost::Instance()->CreateForm("no more moves", "no such layout");
+        GameBoardHost::Instance()->CreateForm("no more moves", "no such layout", BoardForm::Kind::kPlain);
     delete User()->FindChild("no more moves");
     form->Show();
     EXPECT_FALSE(form->IsVisible());

@@ -316,6 +316,26 @@ int WriteSampleSounds(const fs::path& pack) {
     WriteWav(game / "stage_photo_appear.wav", ToStereo(photo, 0.0f, 0.5f));
     ++files;
 
+    // The totems' spells: a god called by a rising sweep pitched by totem,
+    // a blast as a fireball spell strikes, and a bright blip as the swap
+    // picks a cell.
+    const std::pair<const char*, float> totems[] = {
+        {"discard", 392.0f}, {"explosion", 330.0f}, {"destroy", 294.0f}, {"swap", 440.0f}, {"reshuffle", 494.0f}};
+    for (const auto& [totem, pitch] : totems) {
+        Signal call = Glide(0.5f, pitch, pitch * 2.0f, 3.0f);
+        Add(call, Glide(0.4f, pitch * 1.5f, pitch * 3.0f, 3.0f), Frames(0.1f), 0.3f);
+        WriteWav(game / ("totem_" + std::string(totem) + ".wav"), ToStereo(call, 0.0f, 0.5f));
+        ++files;
+    }
+    for (const auto& [totem, pitch] : {totems[0], totems[1], totems[2]}) {
+        Signal blast = Click(0.3f, 41);
+        Add(blast, Glide(0.5f, pitch * 0.5f, pitch * 0.2f, 3.0f), 0, 0.7f);
+        WriteWav(game / ("totem_" + std::string(totem) + "_explosion.wav"), ToStereo(blast, 0.0f, 0.7f));
+        ++files;
+    }
+    WriteWav(game / "totem_swap_select.wav", ToStereo(Glide(0.1f, 1320.0f, 1760.0f, 7.0f), 0.0f, 0.4f));
+    ++files;
+
     // The menu's tune also stands for the stage map's and the comics' music.
     for (const char* music : {"menu.ogg", "shop.ogg", "comics.ogg"}) {
         WriteOgg(pack / "audio" / "music" / music, MenuMusic(), 0.3f);

@@ -1,6 +1,7 @@
 #pragma once
 #include "board/BoardHost.h"
 #include <array>
+#include <map>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -71,16 +72,36 @@ public:
     [[nodiscard]] int32_t GetTotemUpgradeLevel(int32_t index) const override {
         return totemLevels.at(static_cast<size_t>(index));
     }
-    // A form that counts its shows here and stays visible until the test hides it.
-    [[nodiscard]] std::unique_ptr<BoardForm> CreateForm(const std::string& name,
-                                                        const std::string& layout) override;
+    // A form that records here what is asked of it and stays in its phase
+    // until the test moves it on; it has the children given in formChildren
+    // under its name.
+    [[nodiscard]] std::unique_ptr<BoardForm> CreateForm(const std::string& name, const std::string& layout,
+                                                        BoardForm::Kind kind) override;
+    void EmptyMana() override { ++manaEmptied; }
+    void CountSpellUse() override { ++spellUses; }
 
     struct Form {
         std::string name;
         std::string layout;
+        BoardForm::Kind kind = BoardForm::Kind::kPlain;
         int shows = 0;
         bool visible = false;
+        // Show enters appear, Hide disappear; hidden makes the form invisible.
+        int32_t phase = BoardForm::kHidden;
+        int hides = 0;
+        int updates = 0;
+        int32_t level = -1;
+        std::vector<std::string> animations; // every SetAnimation, in order
+        std::map<std::string, bool> loops;
+        std::vector<GUIWindow*> children; // borrowed
+        bool hasLayout = true;
     };
+    // Moves a form to a phase as the game's form would: visible unless hidden.
+    static void Enter(Form& form, int32_t phase) {
+        form.phase = phase;
+        form.visible = phase != BoardForm::kHidden;
+    }
+    [[nodiscard]] Form* FindForm(const std::string& name) const;
 
     // A report to the panel: "score" (value the points), "mana" (the
     // amount), "key" (the colour), "sand bonus" or "coins" (the count, with
@@ -119,6 +140,12 @@ public:
     std::array<int32_t, 5> totemLevels{};
     // Every form made, in order; shared with the forms, which may outlive this host's case.
     std::vector<std::shared_ptr<Form>> forms;
+    // The children each named form is made with; borrowed.
+    std::map<std::string, std::vector<GUIWindow*>> formChildren;
+    // False: the forms made from now on have no layout.
+    bool formsHaveLayout = true;
+    int manaEmptied = 0;
+    int spellUses = 0;
     // Sounds that answer as playing, by name.
     std::set<std::string> playing;
 };
