@@ -15,12 +15,14 @@
 #include "platform/InputDevice.h"
 #include "platform/headless/HeadlessInput.h"
 #include "render/RenderManagerTestSupport.h"
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <iomanip>
 #include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -107,12 +109,28 @@ struct GameResult {
     std::vector<uint64_t> hashes;
     int reshuffles = 0; // boards without moves
     int swaps = 0;
+    int spells = 0; // spells that ran to their end
 };
+
+// A spell cast in place of a move: the totem at its level, the cells
+// clicked, then its god held a fixed number of frames in each phase.
+struct SpellCast {
+    int move;
+    int spell;
+    int32_t level;
+    std::vector<size_t> cells;
+};
+
+// Every spell once, clear of the moves with debug keys and the board without moves.
+const std::vector<SpellCast> kSpellCasts = {
+    {20, 0, 2, {40}}, {70, 1, 3, {40}}, {100, 2, 4, {40}}, {160, 3, 4, {40, 13}}, {230, 4, 3, {}},
+};
+constexpr int kPhaseFrames = 12;
 
 // The program without a data pack, so no particle system draws.
 class GoldenGameTest : public render_test::RenderManagerTest {
 protected:
-    GameResult Play() {
+    GameResult Play(const std::vector<SpellCast>& casts = {}) {
         StartWindowed(1024, 768);
         Random::Reset();
         FakeBoardHost host;
@@ -129,8 +147,9 @@ protected:
         host.upgradeValues = {80.0f, 160.0f, 120.0f};
         host.testProfile = true;
         host.keysNeeded = 8;
+        host.upgradeLists = {{0.0f, 0.0f, 60.0f, 90.0f, 120.0f}, {}, {0.0f, 0.0f, 60.0f, 90.0f, 120.0f}};
         BoardHost::Register(&host);
-        GameResult result = PlayGame(host);
+        GameResult result = PlayGame(host, casts);
         SingletoneBase::DestroyAll();
         BoardHost::Forget(&host);
         platform::headless::ResetInput();
@@ -148,7 +167,21 @@ protected:
         }
     }
 
-    static GameResult PlayGame(FakeBoardHost& host) {
+    static void Cast(PlayBoard& play, FakeBoardHost& host, const SpellCast& cast) {
+        host.totemLevels[static_cast<size_t>(cast.spell)] = cast.level;
+        host.selectedSpell = cast.spell;
+        play.Frame();
+        for (const size_t cell : cast.cells)
+            play.Click(PlayBoard::CellAt(cell));
+        FakeBoardHost::Form& god = *host.FindForm("god_" + std::to_string(cast.spell));
+        for (const int32_t phase : {BoardForm::kWorking, BoardForm::kDisappear, BoardForm::kHidden}) {
+            play.Frames(kPhaseFrames);
+            FakeBoardHost::Enter(god, phase);
+        }
+        play.Frame();
+    }
+
+    static GameResult PlayGame(FakeBoardHost& host, const std::vector<SpellCast>& casts) {
         PlayBoard play;
         play.Build(kLevel);
         Selector& selector = *Selector::Instance();
@@ -157,7 +190,12 @@ protected:
         GameResult result;
         EXPECT_TRUE(play.Settle());
         for (int move = 0; move < kMoves; ++move) {
-            if (move == 40) {
+            const auto cast = std::find_if(casts.begin(), casts.end(), [&](const SpellCast& c) { return c.move == move; });
+            if (cast != casts.end()) {
+                const int unchecked = host.uncheckedTotems;
+                Cast(play, host, *cast);
+                result.spells += host.uncheckedTotems - unchecked;
+            } else if (move == 40) {
                 play.Tap(dik::Z);
             } else if (move == 120) {
                 play.Tap(dik::X);
@@ -264,9 +302,88 @@ constexpr std::array<uint64_t, kMoves> kGolden = {
     0x0d6d30be5a16874dull, 0xd97ce776e2f6d12dull, 0x8b43a6d6e6d03e4cull, 0xf30f49a8869c4ee4ull,
 };
 
-std::string ListOf(const std::vector<uint64_t>& hashes) {
+// The same game with every spell cast once.
+constexpr std::array<uint64_t, kMoves> kSpellsGolden = {
+    0x2edfee43d3d70935ull, 0x98af05ddf46881d5ull, 0x9cfd21592b4f2536ull, 0xfcfa9eeb8c074018ull,
+    0x343f263c734d212bull, 0xf19eff501c63f673ull, 0xb3a4e52d8ec820f6ull, 0x37cce81fbed747d1ull,
+    0x80be59e4b684ab61ull, 0x0664f952adccf92cull, 0xeccb56415a1995e6ull, 0xb62a512a70d9d9b0ull,
+    0x3a3d162ed8ea6963ull, 0x0198b0fead0cf10bull, 0xe686fa641ed212d9ull, 0xb15875743fb92ea1ull,
+    0x39f849bbfb392fc7ull, 0x588922aa83d87587ull, 0xb3e20f230d90850eull, 0x9c1f1573b0cb5af4ull,
+    0x18cf5b114e142111ull, 0x08897fc2d978eba2ull, 0x332aa7ffc34501eeull, 0x065d1814c6b50d2cull,
+    0x61bbca824410ff05ull, 0x5d8043fe2b89a656ull, 0x9c8adb509f91d5deull, 0x1182f6de2822bbc4ull,
+    0xa5e135e4b24a0bbdull, 0x3c8806bd8faf6a54ull, 0xa02c1151945f4439ull, 0x20677eda5055a5eaull,
+    0xb09331e2795af5d4ull, 0x2f3d1b731474e207ull, 0x5f252d212beb5cafull, 0xe19afe7467fc6821ull,
+    0x2b491d4c00cecf7cull, 0x067609ccc7637ea1ull, 0x86d432d9d614f36full, 0xcbfa264d604309c6ull,
+    0x1d809d5b2164485eull, 0xe8d9841a4326ce37ull, 0x43bfb43a947a3252ull, 0x71ee2dd0404abfa9ull,
+    0x32f4e4deafcf9eddull, 0x9bdaac2c9de0f84aull, 0x399bbbe1a7a9c75full, 0x511ba5e416b460dfull,
+    0xa64d1594edd6d418ull, 0xe3bb3f220ae09371ull, 0x8dd6f237446a938bull, 0xf62fb9e3be87b269ull,
+    0xec6a7de36b7bc19eull, 0x2324b4189e313deaull, 0x6eb5942fa0791afaull, 0xae697daa1ed73bd2ull,
+    0x3a39ee4de6a64be9ull, 0x34e7bf465ce36b31ull, 0xa4fc0592a8a79390ull, 0xfac98d9aef6194bbull,
+    0xadd673236d2d1514ull, 0xfdfddf8c53388b20ull, 0xa1a7a563f3b92080ull, 0xa6928f07528c7d59ull,
+    0x095c4536378004a5ull, 0xa6dcd7126cf970dcull, 0xabfa7adc9578f5f2ull, 0x4bfc5b7640386517ull,
+    0xb49637985e8e8743ull, 0xff09aa3261d3ad60ull, 0xf90174f4a7c4fa01ull, 0x83887cff16c0de5eull,
+    0x4192b5948665dd2aull, 0x19e8637ea7dc42a2ull, 0x42ee77ad20e2e555ull, 0x265ea10beacba56bull,
+    0x1700a035cae0732eull, 0x5cb018705f8e4413ull, 0x9919411009d06c05ull, 0x352f52fd0a4972c4ull,
+    0x02f5e71aa7a078ecull, 0xbba78787d58565f6ull, 0xd5c3870da95b58acull, 0x8fdd0b570244b8e2ull,
+    0x1e79bfc9a4ade67dull, 0xf1b2eace4220b89bull, 0xd0101b30d973d883ull, 0xe8335304641e1e5bull,
+    0xdb23866009a63ceeull, 0x3fd4fae836901ef5ull, 0x33bf765f71cdf986ull, 0xb27e1add941963a3ull,
+    0x687ed7588b3d00f7ull, 0xd41a8d657ec0449bull, 0x3ec101f724e66d1full, 0xb325c1ad62df47baull,
+    0x8f8a2fdc90a8ce54ull, 0x6fa968e9301687f8ull, 0x0932927570cf4974ull, 0x6e1baff747a16548ull,
+    0x366da4a2dd5e1bdeull, 0x4e7df37375d018e2ull, 0x2ae878510348e843ull, 0x9bd53e6785d16292ull,
+    0x8158471c6a488c25ull, 0x5150b55a62ab5c38ull, 0x586ec3cdafce3185ull, 0x30e586217b560d52ull,
+    0xdca655cffc067238ull, 0x7ae58f9d815a10abull, 0x365f6a7618d6acceull, 0xed0bf8b768dc1735ull,
+    0x56b5ad38dfaf8beaull, 0x1cdd30a821084bdcull, 0x09faed722a0d2514ull, 0x90cc49d0f34587fcull,
+    0xe01b7239eaf72989ull, 0xf9ac6a5d135f8a9aull, 0xcd218adef762f202ull, 0x3122b450be61e3c6ull,
+    0xbb26ee8e53b0ebe3ull, 0x04c5541ffbd59effull, 0x09ad171d800e593cull, 0x0dcd3a253c825e9cull,
+    0xbfc46ba117e920c0ull, 0xaf973ff5f66bd2a9ull, 0x893c904a9c36a140ull, 0x6dcdfb17beb121e7ull,
+    0x305a9f0d1bc8995full, 0xef138fc2333ba7dbull, 0xa58dfebd6ca660fdull, 0xb1a7e7525bf4742eull,
+    0xdc73aaf30d153260ull, 0x59a261998c2d9ac1ull, 0x171793f816f3ed93ull, 0x8c9793ef9b27b9acull,
+    0xd04fa68af27e9838ull, 0xfdbc40a6e9085fefull, 0x25040efda99f7141ull, 0x0ce078558177c155ull,
+    0x690bc1352aa9bf4cull, 0x8c0236a9b5bd9940ull, 0x90568c80dc3f3f1bull, 0x9b0fde2e76645980ull,
+    0x9569a7ffdae94e0cull, 0x6a8a0f7d04ed1511ull, 0x45c2f197443580b7ull, 0x6c9486e317883d32ull,
+    0xe7a6e7324cd8d29cull, 0xb663bdb30a1324cfull, 0xaff624ba073a3269ull, 0x3b03723bc0b2fed8ull,
+    0xbcf65c03ecb779e5ull, 0xb35dbee3bd70b382ull, 0x8b52f8d4ab2aa09full, 0x2c93402168990165ull,
+    0x93bb8823f04dc487ull, 0x1edc86bc6f3223fbull, 0xd87b8f5adfc902b7ull, 0xa20f69a446e20b6eull,
+    0x4a25220777851f8eull, 0x9ec627753a8f0feeull, 0x0d3db54d310909ceull, 0xd107c9d3bee99210ull,
+    0xa11b214ab4a3ab6eull, 0x7fb395af4748fefcull, 0xb5a08ab0f9222fbeull, 0x181fd22e157935cdull,
+    0x144a4bbdfab06a7eull, 0x2338236123a47bd6ull, 0xb817f58184300dc3ull, 0x38f90551d6574256ull,
+    0xd3c82c7c5f47c364ull, 0x3570cf9884d17605ull, 0xe8aa80a474a5cbc6ull, 0xd1e85834cb342473ull,
+    0xf1a8586971c9a530ull, 0x2b408e70aba49f94ull, 0x2f118a6cec473b54ull, 0xb371217ee0fcbe90ull,
+    0x075ced81be10d5f9ull, 0x99026ae6fb3f8e22ull, 0x7600e81af0702643ull, 0xbbb62abed4a61d01ull,
+    0x71c3a611da8af12full, 0x42197b81f10579deull, 0xb86cff59cb586beaull, 0xb8c8a5a3da751213ull,
+    0xf208ff307dd14823ull, 0xd2548cf09c760e55ull, 0x00076067a8f2e6f3ull, 0x65362eff9a066f0cull,
+    0x7b4c5d640327f338ull, 0xf8129549f445c6bcull, 0xda75ed60202d8dd0ull, 0xd81d18c1c179c0bbull,
+    0x92c9cc97122e546cull, 0x79e5d878ae08ba8eull, 0xd1cd94850e927d91ull, 0x172c195653fba229ull,
+    0x050393e550373b43ull, 0x794946816abec80cull, 0x864d542ea8e68f98ull, 0x3988c171e20072e4ull,
+    0x5f8ca33ae45ac3ebull, 0x6e8d8ad54e8e0515ull, 0xcb98cb9b4bccd9c3ull, 0xc1b59785679d6c37ull,
+    0x26fe0b2a34c0f992ull, 0x0aecff3d6d8e668cull, 0x26dcae708bed7e2cull, 0xb36c632bc5dbdbb7ull,
+    0xc120a6fbe8a27e0aull, 0x057c0b715055eeb6ull, 0x4153ba09d6c2db8cull, 0x2eb62cefa9612853ull,
+    0x44da09e0a26e56e7ull, 0xeeaf5a14d85a97b5ull, 0xf4cd1054caf39f56ull, 0x1db3543e5a7c4170ull,
+    0x86e6d2bec0d66e18ull, 0x385a2f1b50f344f5ull, 0x716be7618006d7cbull, 0xedb4e1b936f1be74ull,
+    0x38b5541092e1c206ull, 0x90aa2c42d8a3eaa1ull, 0x70a6783bfa339924ull, 0x7667c7ff576e77dfull,
+    0xbee4e197e2fe2a14ull, 0x4b75f6e18ec64be7ull, 0xc9a3e5363c819e14ull, 0x25a0f30907e195d8ull,
+    0xdcc4f25100222ed6ull, 0xbc31d76e26e93fa3ull, 0x90899d6d4f2b4eb1ull, 0x157191d47dd2e3f7ull,
+    0xfa0f7fbd435f0992ull, 0xc47c0449a50644efull, 0x95c0ec5b367464ebull, 0xd79b5ad7ad8e6338ull,
+    0x39aeba1c7b2eb7deull, 0x7579fdbbbfafae29ull, 0x1d7cd44f675ce002ull, 0x7ef01ebab602676dull,
+    0x698d8b612cccff63ull, 0xacc0f36cac1075caull, 0x41c17c514f769d11ull, 0xd910c764a2e5403full,
+    0x74e5dad80bd9bb9eull, 0x34df06c3d40df3faull, 0x73aed83e2adc5579ull, 0x4730e216ef2ab65eull,
+    0x495ea33d1fd3fcf7ull, 0xacf398a8f040ceddull, 0x9f9e9153cfd96611ull, 0xbc2e358aa36cfda1ull,
+    0x540b126fdd5cbe26ull, 0xa6b65ba6d4563afdull, 0x965225e6f66ea388ull, 0xb1356f93e75cc3b0ull,
+    0xc9f6c9ab51c1205dull, 0xae373f3814781739ull, 0x0e9f94ab220f5527ull, 0xcbb419b800da9403ull,
+    0xab8ddb6021271204ull, 0xbe6abef15318940eull, 0x61d663a2e5c35634ull, 0xeddd7c330d481dbcull,
+    0xef098add11d19ad3ull, 0x2df35b04bd7ade9cull, 0xecc6dc066f75e40eull, 0xfbd6cac9a7e43dfbull,
+    0x3057cdfdf958b404ull, 0x78486e9dab30dfeeull, 0x3f2908a126e71e69ull, 0x56b2ce821b2256a8ull,
+    0x46c8134a95f11fb1ull, 0xe34a6f12d77e2c2full, 0x9ce809c42fa194e8ull, 0xa2ac508217302e43ull,
+    0x320c349a28ee3d34ull, 0x830332aec562d951ull, 0x376282070513b1a1ull, 0xce0b049447ab6114ull,
+    0xe6761df0bee3e42eull, 0x52416e195d9cf94eull, 0xd75451e57d4bb229ull, 0xf374afc319440a6eull,
+    0x668d4e6326901f24ull, 0x304bfa97018abe97ull, 0xae9fd15a24bc6c2cull, 0xdbfa27e34ba6c142ull,
+    0x32ffe3f0275763dbull, 0x92565cb956a3d66aull, 0x61898c237c615d1cull, 0xcdbfa01f7dcb84c7ull,
+    0x62863c807ebf0d16ull, 0x6a5cc84dd9da43f5ull, 0x3351b334f6e5005eull, 0x054827a768d87597ull,
+};
+
+std::string ListOf(const std::vector<uint64_t>& hashes, const char* name = "kGolden") {
     std::ostringstream text;
-    text << "constexpr std::array<uint64_t, kMoves> kGolden = {\n";
+    text << "constexpr std::array<uint64_t, kMoves> " << name << " = {\n";
     for (size_t i = 0; i < hashes.size(); ++i)
         text << (i % 4 == 0 ? "    " : " ") << "0x" << std::hex << std::setw(16) << std::setfill('0')
              << hashes[i] << "ull," << (i % 4 == 3 ? "\n" : "");
@@ -285,6 +402,19 @@ TEST_F(GoldenGameTest, ThreeHundredMovesGiveTheRecordedHashesTwice) {
     EXPECT_EQ(differs, first.hashes.size()) << "first differing move: " << differs << "\nthe new list:\n"
                                             << ListOf(first.hashes);
     const GameResult second = Play();
+    EXPECT_EQ(second.hashes, first.hashes) << "a second game in the same process";
+}
+
+TEST_F(GoldenGameTest, EverySpellCastAtFixedMovesGivesTheRecordedHashesTwice) {
+    const GameResult first = Play(kSpellCasts);
+    ASSERT_EQ(first.hashes.size(), static_cast<size_t>(kMoves));
+    EXPECT_EQ(first.spells, static_cast<int>(kSpellCasts.size())) << "each spell ran to its end";
+    size_t differs = 0;
+    while (differs < first.hashes.size() && first.hashes[differs] == kSpellsGolden[differs])
+        ++differs;
+    EXPECT_EQ(differs, first.hashes.size()) << "first differing move: " << differs << "\nthe new list:\n"
+                                            << ListOf(first.hashes, "kSpellsGolden");
+    const GameResult second = Play(kSpellCasts);
     EXPECT_EQ(second.hashes, first.hashes) << "a second game in the same process";
 }
 
