@@ -10,13 +10,16 @@ ModelInstance* ModelOf(const GUIWindow& window) {
     return window.GetVisual().GetModel();
 }
 
-// Where the model stands in the world; the window's place when it has none.
+// Where the model stands in the world: the middle of its world box, since
+// layout models may carry their place in their vertices rather than in
+// their matrix. The window's place when it has no model.
 Vector3 StartOf(const GUIWindow& window) {
     ModelInstance* model = ModelOf(window);
     if (model == nullptr) return {window.GetWorldMatrix()[12], window.GetWorldMatrix()[13], 0.0f};
     // A layout just built has not drawn its models yet.
     if (model->bounds.IsEmpty()) model->ComputeBounds();
-    return model->bounds.GetWorldPosition();
+    const Vector3& centre = model->bounds.GetCenter();
+    return {centre.x, centre.y, 0.0f};
 }
 
 } // namespace

@@ -87,6 +87,29 @@ TEST_F(SpellFormTest, EveryGodPlaysItsPhasesAndEndsByItself) {
     }
 }
 
+TEST_F(SpellFormTest, TheSampleFireballsFlyWithTheirModelsWorkingAnimation) {
+    // Without a target the fireballs fly to the origin: each ends translated
+    // by minus its model's place in the layout, the quad centred at (436, 576).
+    Spell& explosion = SpellAt(1);
+    GUIWindow& fireball = *explosion.GetForm().FindChildrenByObject("fireball").at(0);
+    explosion.Prepare();
+    explosion.Start();
+    float halfway = 0.0f;
+    int32_t phase = BoardForm::kAppear;
+    while (phase != BoardForm::kDisappear && explosion.IsActive()) {
+        Frame(20);
+        explosion.Update();
+        phase = explosion.GetForm().GetPhase();
+        const float x = fireball.GetWorldMatrix()[12];
+        if (halfway == 0.0f && x < -200.0f) halfway = x;
+    }
+    EXPECT_LT(halfway, -200.0f) << "on its way";
+    EXPECT_GT(halfway, -260.0f) << "one frame's way at most past the middle";
+    // The last working frame's progress, a frame short of the end of the second it works.
+    EXPECT_NEAR(fireball.GetWorldMatrix()[12] / -436.0f, 1.0f, 0.025f);
+    EXPECT_NEAR(fireball.GetWorldMatrix()[13] / -576.0f, 1.0f, 0.025f);
+}
+
 TEST_F(SpellFormTest, TheLayoutsGiveEachSpellItsWindows) {
     struct Case {
         int index;
