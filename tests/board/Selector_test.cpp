@@ -88,13 +88,7 @@ class SelectorTest : public BoardTest {
 protected:
     void SetUp() override {
         BoardTest::SetUp();
-        host.tuning.level_position = {512.0f, 384.0f};
-        host.tuning.chip_swap_time = 0.1f;
-        host.tuning.chip_speed = 2000.0f;
-        host.tuning.hint_time = 100.0f;
-        host.tuning.chain_reaction_time = 0.1f;
-        host.tuning.lightning_time = 0.05f;
-        host.keysNeeded = 100; // no key glow unless a case asks for it
+        board_test::SetQuickPlay(host);
         play = std::make_unique<PlayBoard>();
     }
     void TearDown() override {

@@ -45,12 +45,7 @@ class SpellTest : public BoardTest {
 protected:
     void SetUp() override {
         BoardTest::SetUp();
-        host.tuning.level_position = {512.0f, 384.0f};
-        host.tuning.chip_swap_time = 0.1f;
-        host.tuning.chip_speed = 2000.0f;
-        host.tuning.hint_time = 100.0f;
-        host.tuning.chain_reaction_time = 0.1f;
-        host.keysNeeded = 100;
+        board_test::SetQuickPlay(host);
         host.upgradeLists = {{0, 0, 1, 2, 3}, {}, {0, 0, 10, 20, 30}};
         play = std::make_unique<PlayBoard>();
     }

@@ -10,6 +10,7 @@
 #include "board/LinkManager.h"
 #include "board/MoveLineManager.h"
 #include "board/Selector.h"
+#include "board/support/FakeBoardHost.h"
 #include "gui/GUISystem.h"
 #include "input/InputManager.h"
 #include "platform/headless/HeadlessInput.h"
@@ -18,6 +19,16 @@
 namespace board_test {
 
 namespace headless = platform::headless;
+
+void SetQuickPlay(FakeBoardHost& host) {
+    host.tuning.level_position = {512.0f, 384.0f};
+    host.tuning.chip_swap_time = 0.1f;
+    host.tuning.chip_speed = 2000.0f;
+    host.tuning.hint_time = 100.0f;
+    host.tuning.chain_reaction_time = 0.1f;
+    host.tuning.lightning_time = 0.05f;
+    host.keysNeeded = 100;
+}
 
 PlayBoard::PlayBoard() {
     GUISystem& gui = *GUISystem::Instance();

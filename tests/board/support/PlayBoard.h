@@ -9,6 +9,12 @@ class Chip;
 
 namespace board_test {
 
+class FakeBoardHost;
+
+// Fast swaps and falls, the board centred on the screen, hints far off and
+// no key glow unless a case asks for it.
+void SetQuickPlay(FakeBoardHost& host);
+
 // A level played as the play screen plays it: the GUI cursor and the input
 // manager read the headless mouse and keyboard, the managers are built in
 // the play screen's order, and each frame steps the board in its order.
