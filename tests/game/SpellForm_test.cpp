@@ -20,6 +20,7 @@ namespace {
 class SpellFormTest : public screen_test::ScreenTest {
 protected:
     void SetUp() override {
+        ScreenTest::SetUp();
         StartSample();
         BoardHost::Register(GameBoardHost::Instance());
         GUIWindowManager::Instance()->Register(new GUIWindow("game_panel_window", &User()));
