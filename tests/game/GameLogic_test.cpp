@@ -180,11 +180,16 @@ protected:
         logic->SetMode(18);
         logic->SetMode(14);
     }
-    // From the results to the stage map's medal and on.
+    // From the results to the stage map's medal and on; a trophy the
+    // results granted is looked at first.
     void ToTheMap() {
         Step();
         Close(logic->GetCompleteScreen());
         Step();
+        if (logic->mode == 24) {
+            logic->fakeStage->trophyShown = false;
+            Step();
+        }
         ASSERT_EQ(logic->mode, 13);
         logic->SetMode(16);
         StepUntilMode(17);
@@ -250,6 +255,7 @@ TEST_F(WinTest, TheGamesEndPlaysTheFinalDialogueComicsAndCreditsThenTheMenu) {
     Profile& ann = StartPlain();
     EnterAt(1, 1, 1, 1);
     Win(40.0f);
+    EXPECT_EQ(ann.trophy_levels[8], 2) << "the last stage won with silver";
     ToTheMap();
     ASSERT_EQ(logic->mode, 6);
     EXPECT_EQ(logic->GetDialogScreen()->GetProperty("dialog_id"), "dialog_66");
@@ -266,7 +272,7 @@ TEST_F(WinTest, TheGamesEndPlaysTheFinalDialogueComicsAndCreditsThenTheMenu) {
             Step();
     }
     StepUntilMode(8);
-    EXPECT_EQ(ann.score, 0);
+    EXPECT_EQ(ann.score, 500 + 2777) << "the level's points and the time bonus of 50 s left";
 }
 
 TEST_F(GameFlowTest, ALostLevelReturnsToTheStageMap) {

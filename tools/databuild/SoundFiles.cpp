@@ -336,6 +336,19 @@ int WriteSampleSounds(const fs::path& pack) {
     WriteWav(game / "totem_swap_select.wav", ToStereo(Glide(0.1f, 1320.0f, 1760.0f, 7.0f), 0.0f, 0.4f));
     ++files;
 
+    // The level results: a ticking loop while a bonus counts up, a chime as
+    // each row shows, and a rising fanfare with the medal.
+    Signal tick = Click(0.02f, 41);
+    Add(tick, Glide(0.04f, 1760.0f, 1760.0f, 8.0f), 0, 0.4f);
+    tick.resize(Frames(0.08f), 0.0f);
+    WriteWav(game / "score_count.wav", ToStereo(tick, 0.0f, 0.4f));
+    WriteWav(game / "score_show.wav", ToStereo(Glide(0.2f, 1046.5f, 1568.0f, 5.0f), 0.0f, 0.5f));
+    Signal medalFanfare;
+    for (size_t i = 0; i < 3; ++i)
+        Add(medalFanfare, Glide(0.45f, notes[i], notes[i + 1], 3.0f), Frames(0.15f) * i, 0.45f);
+    WriteWav(game / "medal_complete.wav", ToStereo(medalFanfare, 0.0f, 0.6f));
+    files += 3;
+
     // The menu's tune also stands for the stage map's and the comics' music.
     for (const char* music : {"menu.ogg", "shop.ogg", "comics.ogg"}) {
         WriteOgg(pack / "audio" / "music" / music, MenuMusic(), 0.3f);

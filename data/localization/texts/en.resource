@@ -392,5 +392,19 @@
 			<text id="gold_9_title" text="New trophy: Mana keeper (Gold)"/>
 			<text id="gold_9" text="Fill the mana flask again and again."/>
 		</section>
+		<section name="results">
+			<text id="RESULTS_TITLE" text="Level complete"/>
+			<text id="RESULTS_SCORE" text="Score"/>
+			<text id="RESULTS_TIME_BONUS" text="Time bonus"/>
+			<text id="RESULTS_MANA_BONUS" text="Mana bonus"/>
+			<text id="RESULTS_BEST_SCORE" text="Best score"/>
+			<text id="RESULTS_BEST_TIME" text="Best time"/>
+			<text id="RESULTS_COINS" text="Coins"/>
+			<text id="RESULTS_BACK" text="Go on"/>
+			<text id="gold_bonus" text="Gold medal! Bonus coins for you."/>
+			<text id="silver_bonus" text="Silver medal! Bonus coins for you."/>
+			<text id="bronze_bonus" text="Bronze medal! Bonus coins for you."/>
+			<text id="no_bonus" text="No new medal this time."/>
+		</section>
 	</resource>
 </resources>

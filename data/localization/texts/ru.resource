@@ -392,5 +392,19 @@
 			<text id="gold_9_title" text="Новый трофей: Хранитель маны (Золото)"/>
 			<text id="gold_9" text="Наполняйте флакон маны снова и снова."/>
 		</section>
+		<section name="results">
+			<text id="RESULTS_TITLE" text="Уровень пройден"/>
+			<text id="RESULTS_SCORE" text="Очки"/>
+			<text id="RESULTS_TIME_BONUS" text="Бонус за время"/>
+			<text id="RESULTS_MANA_BONUS" text="Бонус за ману"/>
+			<text id="RESULTS_BEST_SCORE" text="Лучший счёт"/>
+			<text id="RESULTS_BEST_TIME" text="Лучшее время"/>
+			<text id="RESULTS_COINS" text="Монеты"/>
+			<text id="RESULTS_BACK" text="Дальше"/>
+			<text id="gold_bonus" text="Золотая медаль! Бонусные монеты ваши."/>
+			<text id="silver_bonus" text="Серебряная медаль! Бонусные монеты ваши."/>
+			<text id="bronze_bonus" text="Бронзовая медаль! Бонусные монеты ваши."/>
+			<text id="no_bonus" text="В этот раз новой медали нет."/>
+		</section>
 	</resource>
 </resources>
