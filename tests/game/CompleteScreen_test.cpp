@@ -352,6 +352,51 @@ TEST_F(ResultsTest, TheWayBackHidesAgainForTheNextLevel) {
     EXPECT_FALSE(Back().IsVisible());
 }
 
+// Every window and step the screen reads, and every text the layout names,
+// in both languages; the reveal ends by itself, so no state loops and no
+// "working" keeps the screen from waiting for its way back.
+class ResultsSampleTest : public screen_test::ScreenTest {};
+
+TEST_F(ResultsSampleTest, TheLayoutHoldsEveryWindowStepAndTextInBothLanguages) {
+    for (const char* language : {"en", "ru"}) {
+        SCOPED_TRACE(language);
+        StartSample(language);
+        auto* screen = new CompleteScreen;
+        std::vector<std::string> names = {"medal_bronze",   "medal_silver",     "medal_gold",
+                                          "level_score",    "time_bonus",       "mana_bonus",
+                                          "bonus_coins",    "best_score",       "best_score_user",
+                                          "best_time_user", "medal_bonus_text", "back_to_game"};
+        for (const char* row : {"user_time_", "level_time_", "best_time_"})
+            for (int i = 0; i < 3; ++i)
+                names.push_back(row + std::to_string(i));
+        for (const std::string& name : names)
+            EXPECT_NE(screen->FindChild(name), nullptr) << name;
+        std::map<std::string, int> states;
+        std::vector<GUIWindow*> windows(screen->GetChildren().begin(), screen->GetChildren().end());
+        for (size_t i = 0; i < windows.size(); ++i) {
+            GUIWindow* window = windows[i];
+            windows.insert(windows.end(), window->GetChildren().begin(), window->GetChildren().end());
+            if (const std::string id = window->GetProperty("text_id"); !id.empty()) {
+                EXPECT_FALSE(GUISystem::Instance()->GetTextTable()->GetText(id).empty()) << id;
+            }
+            if (const ModelInstance* model = window->GetVisual().GetModel(); model != nullptr)
+                for (const auto& [name, sequence] : model->animation.GetSequences()) {
+                    ++states[name];
+                    EXPECT_FALSE(sequence.loop) << window->GetName() << " " << name;
+                }
+        }
+        for (int n = 1; n <= 8; ++n)
+            EXPECT_GT(states["appear_" + std::to_string(n)], 0) << n;
+        EXPECT_GT(states["complete"], 0);
+        EXPECT_EQ(states.count("working"), 0u);
+        for (const char* id : {"gold_bonus", "silver_bonus", "bronze_bonus", "no_bonus"})
+            EXPECT_FALSE(GUISystem::Instance()->GetTextTable()->GetText(id).empty()) << id;
+        for (const char* sound :
+             {"audio\\game\\score_count", "audio\\game\\score_show", "audio\\game\\medal_complete"})
+            EXPECT_TRUE(ResourceHandle<cSoundResource>(sound)) << sound;
+    }
+}
+
 // Without its layout the screen logs the missing windows, settles the level
 // and runs its steps all the same.
 class BareResultsTest : public screen_test::ScreenTest {};
