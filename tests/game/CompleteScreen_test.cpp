@@ -1,6 +1,7 @@
 // The level results on the sample layout, driven as the game flow drives
 // them: the figures set as properties, Show, then GUI frames and clicks.
 #include "GameFlowTestSupport.h"
+#include "TestProfileSupport.h"
 #include "framework/ScreenTestSupport.h"
 #include "framework/cUserData.h"
 #include "game/GamePanel.h"
@@ -33,13 +34,7 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         StartSample();
-        cUserData& data = *cUserData::Instance();
-        data.SetCreator(std::make_unique<GameProfileCreator>(m_user.Path().string()));
-        if (data.profiles->profile_list.count(u"Tester") == 0) {
-            ASSERT_NE(data.profiles->Create(u"Tester"), nullptr);
-        }
-        ASSERT_TRUE(data.profiles->Select(u"Tester"));
-        profile = Profile::GetCurrent();
+        profile = SelectTestProfile(m_user.Path().string(), u"Tester");
         ASSERT_NE(profile, nullptr);
         panel = GamePanel::Instance();
         screen = new CompleteScreen;

@@ -1,6 +1,7 @@
 #pragma once
 // The shop on the sample layout with a profile of a private user-data
 // folder, and a game flow that records what the shop asks of it.
+#include "TestProfileSupport.h"
 #include "framework/ScreenTestSupport.h"
 #include "framework/cUserData.h"
 #include "game/IconObject.h"
@@ -60,13 +61,7 @@ protected:
     void StartProfile() {
         GUIWindowFactory::Instance()->Register("button_shop", &CreateWindowOf<ShopButton>);
         GUIWindowFactory::Instance()->Register("icon", &CreateIconObject);
-        cUserData& data = *cUserData::Instance();
-        data.SetCreator(std::make_unique<GameProfileCreator>(m_user.Path().string()));
-        if (data.profiles->profile_list.count(u"Tester") == 0) {
-            ASSERT_NE(data.profiles->Create(u"Tester"), nullptr);
-        }
-        ASSERT_TRUE(data.profiles->Select(u"Tester"));
-        profile = Profile::GetCurrent();
+        profile = SelectTestProfile(m_user.Path().string(), u"Tester");
         ASSERT_NE(profile, nullptr);
         profile->seen_dialogs["dialog_shop"] = true;
         // Tutorial pointers only where a test asks for them.
