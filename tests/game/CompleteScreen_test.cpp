@@ -420,9 +420,9 @@ TEST_F(BareResultsTest, WithoutTheLayoutTheLevelIsStillSettled) {
 
 // The last stage of the game grants "complete" at the lowest medal of the
 // profile's stages, none when a stage was won without one.
-class FinalStageTest : public flow_test::GameFlowTest {};
+class ResultsFlowTest : public flow_test::GameFlowTest {};
 
-TEST_F(FinalStageTest, TheLastStageGrantsCompleteAtTheLowestMedal) {
+TEST_F(ResultsFlowTest, TheLastStageGrantsCompleteAtTheLowestMedal) {
     struct FinalCase {
         const char* what;
         std::map<int32_t, int32_t> medals;
@@ -453,6 +453,36 @@ TEST_F(FinalStageTest, TheLastStageGrantsCompleteAtTheLowestMedal) {
         EXPECT_EQ(ann.trophy_levels[8], each.trophy);
         TearDown();
     }
+}
+
+// The flow shows the results of a won stage; the player waits for the way
+// back and clicks it, and the flow moves on to the level's end.
+TEST_F(ResultsFlowTest, TheWayBackLeadsTheFlowOnToTheLevelsEnd) {
+    Profile& ann = Start({flow_test::MakeLocation(0, 2)}, true);
+    ann.location_intro_done = true;
+    logic->OnEnter();
+    logic->SelectStage(0);
+    GamePanel& panel = *GamePanel::Instance();
+    panel.logic = logic.get();
+    panel.level_time = 90.0f;
+    panel.user_time = 20.0f;
+    panel.score = 700;
+    logic->SetMode(18);
+    logic->SetMode(14);
+    CompleteScreen& results = *logic->GetCompleteScreen();
+    GUIWindow* back = results.FindChild("back_to_game");
+    ASSERT_NE(back, nullptr);
+    for (int i = 0; i < 300 && !back->IsVisible(); ++i)
+        Step();
+    ASSERT_TRUE(back->IsVisible());
+    EXPECT_EQ(logic->mode, 14);
+    Click(*back);
+    Steps(2);
+    EXPECT_FALSE(results.IsVisible());
+    EXPECT_EQ(logic->mode, 13);
+    EXPECT_EQ(ann.score, 700 + 3888) << "70 s of 90 left";
+    EXPECT_EQ(ann.medals[0], 3);
+    EXPECT_EQ(results.GetProperty("bonus"), "true") << "kept for the stage map's medal";
 }
 
 } // namespace
