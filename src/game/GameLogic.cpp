@@ -87,7 +87,7 @@ void GameLogic::OnEnter() {
                             ? "A game cannot start without a current profile"
                             : "A game cannot start: a location without stages, or none at all");
         entering = false;
-        SetMode(8);
+        SetMode(kModeSwitchToMenu);
         return;
     }
 
@@ -104,13 +104,13 @@ void GameLogic::OnEnter() {
     }
     profile->current_location = GetLocationIndex();
     if (!allDone && !profile->location_intro_done) {
-        return_mode = 5;
-        SetMode(3);
+        return_mode = kModeStageDialogue;
+        SetMode(kModeStageMap);
         ShowComics(location->start);
     } else {
-        SetMode(1);
+        SetMode(kModeStart);
     }
-    if (mode == 3 || new_location_intro) PlayShopMusic();
+    if (mode == kModeStageMap || new_location_intro) PlayShopMusic();
     stage_animation.clear();
     level_played = false;
     entering = false;
@@ -195,11 +195,11 @@ void GameLogic::StartMiniGame(const std::string& name) {
         dialog_screen->SetProperty("dialog_id", "dialog_b_" + game->GetName());
         ShowLast(dialog_screen);
     }
-    mode = 33;
+    mode = kModeMiniGameIntro;
 }
 
 void GameLogic::ShowComics(const std::vector<std::string>& names) {
-    SetMode(2);
+    SetMode(kModeComics);
     GUICursor* cursor = GUISystem::Instance()->GetCursor();
     if (cursor != nullptr) cursor->SetCursor("clock");
     for (const std::string& name : names)

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/Vector3.h"
 #include "framework/GameState.h"
+#include "game/GameMode.h"
 #include "game/minigames/MGCommon.h"
 #include "game/shop/ShopFlow.h"
 #include "resources/ResourceHandle.h"
@@ -53,7 +54,9 @@ public:
     GameForm* CreateComicsForm(const std::string& name, bool noFade);
     void SetFade(bool visible);
 
-    [[nodiscard]] bool IsTrophyMode() const { return mode == 22 || mode == 24; }
+    [[nodiscard]] bool IsTrophyMode() const {
+        return mode == kModeTrophyRoom || mode == kModeTrophyRoomResumed;
+    }
     [[nodiscard]] bool IsDialogShown() const override;
     [[nodiscard]] bool IsFadeShown() const override;
     [[nodiscard]] bool IsTrophyRoomShown() const;

@@ -114,7 +114,7 @@ void GameLogic::PlaceHintPointer(int32_t hint, const Vector3& target, int32_t st
         break;
     case 6:
     case 11:
-        SetMode(28);
+        SetMode(kModeHint);
         return;
     case 19:
     case 20:
@@ -150,11 +150,11 @@ void GameLogic::PlaceHintPointer(int32_t hint, const Vector3& target, int32_t st
         if (Overlap(arrowBox, BoxOf(help_form->FindChild("game_help_window"), Vector3{})))
             PlaceAt(help_form, Vector3{0.0f, 400.0f, 0.0f});
     }
-    if (toHintMode) SetMode(28);
+    if (toHintMode) SetMode(kModeHint);
 }
 
 void GameLogic::CloseHint() {
-    if (mode == 28 || mode == 29 || mode == 30) mode = return_mode;
+    if (mode == kModeHint || mode == kModeShopHint || mode == kModeTotemHint) mode = return_mode;
     if (click_here_form != nullptr) click_here_form->Hide();
     if (help_form != nullptr) help_form->Hide();
 }

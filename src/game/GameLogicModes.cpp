@@ -52,7 +52,7 @@ void Grant(std::string_view trophy, int32_t level) {
 
 void GameLogic::SetMode(int32_t requested) {
     if (requested == mode) {
-        if (requested == 22 && stage_screen != nullptr) stage_screen->ShowTrophyRoom();
+        if (requested == kModeTrophyRoom && stage_screen != nullptr) stage_screen->ShowTrophyRoom();
         return;
     }
     LeaveMode(requested);
@@ -65,18 +65,20 @@ void GameLogic::SetMode(int32_t requested) {
 
 void GameLogic::LeaveMode(int32_t next) {
     switch (mode) {
-    case 3:
-    case 12:
-        if (stage_screen != nullptr && !IsOneOf(next, {2, 3, 5, 12, 28})) stage_screen->Hide();
+    case kModeStageMap:
+    case kModeNewLocation:
+        if (stage_screen != nullptr &&
+            !IsOneOf(next, {kModeComics, kModeStageMap, kModeStageDialogue, kModeNewLocation, kModeHint}))
+            stage_screen->Hide();
         break;
-    case 4:
-        if (shop != nullptr && next != 28) shop->Hide();
+    case kModeShop:
+        if (shop != nullptr && next != kModeHint) shop->Hide();
         break;
-    case 5:
+    case kModeStageDialogue:
         if (dialog_screen != nullptr) dialog_screen->Hide();
         break;
-    case 9:
-    case 14:
+    case kModeLevel:
+    case kModeResultsScreen:
         level_played = true;
         break;
     default:
@@ -87,24 +89,24 @@ void GameLogic::LeaveMode(int32_t next) {
 void GameLogic::EnterMode(int32_t old, bool notFurthest) {
     Profile* profile = Profile::GetCurrent();
     switch (mode) {
-    case 1:
-        SetMode(3);
+    case kModeStart:
+        SetMode(kModeStageMap);
         break;
-    case 2:
-        if (location != nullptr && return_mode != 7 && !location->minigame.empty())
+    case kModeComics:
+        if (location != nullptr && return_mode != kModeExitToMenu && !location->minigame.empty())
             StartMiniGame(location->minigame);
         break;
-    case 3:
-    case 12:
+    case kModeStageMap:
+    case kModeNewLocation:
         EnterStageMap();
         break;
-    case 4:
+    case kModeShop:
         EnterShop();
         break;
-    case 5:
+    case kModeStageDialogue:
         EnterStageDialogue();
         break;
-    case 7:
+    case kModeExitToMenu:
         if (level_played && profile != nullptr) {
             if (ZorvatineTopScore* table = ZorvatineTopScore::GetCurrent(); table != nullptr)
                 table->Add(profile->name, profile->score);
@@ -113,12 +115,12 @@ void GameLogic::EnterMode(int32_t old, bool notFurthest) {
         if (IsStageMapVisible()) stage_screen->SetTransition(GameForm::kWorking);
         SetFade(true);
         break;
-    case 8:
+    case kModeSwitchToMenu:
         CloseHint();
         HideGameScreen();
         GetOwner().ChangeState(menu_state);
         break;
-    case 9:
+    case kModeLevel:
         CloseHint();
         if (game_screen != nullptr) {
             game_screen->StartLevel(stage);
@@ -128,78 +130,78 @@ void GameLogic::EnterMode(int32_t old, bool notFurthest) {
         GamePanel::Instance()->logic = this;
         GamePanel::Instance()->Show();
         break;
-    case 10:
+    case kModeLevelWon:
         EnterLevelWon(notFurthest);
         break;
-    case 13:
+    case kModeLevelEnd:
         if (!IsTrophyRoomShown()) {
             if (game_screen != nullptr) game_screen->SetPhase(11);
             ChipManager::Instance()->ClearChips();
         }
         break;
-    case 14:
+    case kModeResultsScreen:
         CloseHint();
         if (complete_screen != nullptr) {
             complete_screen->Show();
             complete_screen->Update();
         }
         if (IsTrophyRoomShown() || IsTrophyRoomSuspended()) {
-            SetMode(23);
-            mode = 14;
+            SetMode(kModeTrophyRoomAside);
+            mode = kModeResultsScreen;
         }
         break;
-    case 19:
+    case kModeLevelLost:
         CloseHint();
         [[fallthrough]];
-    case 15:
+    case kModeAfterWinPass:
         if (game_screen != nullptr) game_screen->SetPhase(3);
         break;
-    case 16:
+    case kModeFadeToStageMap:
         PlayShopMusic();
         SetFade(true);
         break;
-    case 18:
+    case kModeLevelResults:
         ComputeResults(old);
         break;
-    case 20:
-        return_mode = 21;
-        mode = 6;
+    case kModeGameComplete:
+        return_mode = kModeCredits;
+        mode = kModeFinalDialogue;
         CloseHint();
         if (!IsStageMapVisible()) ShowStageMapPlaying("stage_" + std::to_string(GetLocationIndex()));
         ShowDialogue("dialog_66");
         break;
-    case 21:
-        return_mode = 7;
+    case kModeCredits:
+        return_mode = kModeExitToMenu;
         ShowComics({"gui\\comics\\comics_7\\comics_7_0", "gui\\comics\\comics_7\\comics_7_1",
                     "gui\\credits\\credits"});
         break;
-    case 22:
+    case kModeTrophyRoom:
         // A trophy while a hint shows takes the hint away; the room must close
         // into the mode the hint interrupted, and a trophy room never returns
         // into itself.
-        if (IsOneOf(old, {28, 29, 30})) {
-            if (old == 30) Selector::Instance()->forcedCell = nullptr;
+        if (IsOneOf(old, {kModeHint, kModeShopHint, kModeTotemHint})) {
+            if (old == kModeTotemHint) Selector::Instance()->forcedCell = nullptr;
             CloseHint();
-        } else if (!IsOneOf(old, {22, 23, 24})) {
+        } else if (!IsOneOf(old, {kModeTrophyRoom, kModeTrophyRoomAside, kModeTrophyRoomResumed})) {
             return_mode = old;
         }
         if (stage_screen != nullptr) stage_screen->ShowTrophyRoom();
         break;
-    case 23:
+    case kModeTrophyRoomAside:
         if (!IsTrophyRoomShown() && !IsTrophyRoomSuspended())
             mode = old;
         else
             stage_screen->SuspendTrophyRoom();
         break;
-    case 24:
+    case kModeTrophyRoomResumed:
         if (stage_screen != nullptr) stage_screen->ResumeTrophyRoom();
         break;
-    case 27:
+    case kModeToLevelFade:
         SetFade(true);
         break;
-    case 28:
-    case 29:
-        if (old != 28) return_mode = old;
+    case kModeHint:
+    case kModeShopHint:
+        if (old != kModeHint) return_mode = old;
         break;
     default:
         break;
@@ -242,22 +244,22 @@ void GameLogic::EnterShop() {
         stage_screen->MoveToFront(false);
         shop->SetTransition(GameForm::kHidden);
         stage_screen->SetTransition(GameForm::kWorking);
-        SetMode(27);
+        SetMode(kModeToLevelFade);
         return;
     }
     Profile* profile = Profile::GetCurrent();
     if (profile == nullptr || profile->seen_dialogs["dialog_shop"]) return;
     profile->seen_dialogs["dialog_shop"] = true;
     ShowDialogue("dialog_shop");
-    return_mode = 4;
-    mode = 32;
+    return_mode = kModeShop;
+    mode = kModeClosingDialogue;
 }
 
 void GameLogic::EnterStageDialogue() {
     Profile* profile = Profile::GetCurrent();
     if (stage == nullptr || stage->dialog.empty() ||
         (profile != nullptr && profile->seen_dialogs[stage->text_id])) {
-        SetMode(3);
+        SetMode(kModeStageMap);
         return;
     }
     CloseHint();
@@ -287,19 +289,19 @@ void GameLogic::EnterLevelWon(bool notFurthest) {
     if (!lastStage) {
         if (!notFurthest && GetStageIndex() >= profile->furthest_stage) profile->furthest_stage += 1;
         stage = stage + 1;
-        return_mode = 5;
-        SetMode(13);
+        return_mode = kModeStageDialogue;
+        SetMode(kModeLevelEnd);
     } else if (lastLocation) {
-        return_mode = 20;
-        SetMode(13);
+        return_mode = kModeGameComplete;
+        SetMode(kModeLevelEnd);
     } else if (notFurthest) {
         location = location + 1;
         profile->current_location += 1;
         stage_animation = "stage_" + std::to_string(profile->furthest_location);
-        return_mode = 5;
+        return_mode = kModeStageDialogue;
         stage_screen->SetAnimation(stage_animation);
         stage_screen->show_previous_location = false;
-        SetMode(13);
+        SetMode(kModeLevelEnd);
         SelectStage(0);
     } else {
         stage_animation = "stage_" + std::to_string(GetLocationIndex()) + "_play";
@@ -309,11 +311,11 @@ void GameLogic::EnterLevelWon(bool notFurthest) {
             profile->furthest_location += 1;
             profile->location_intro_done = false;
             profile->furthest_stage = 0;
-            return_mode = 2;
+            return_mode = kModeComics;
         } else {
-            return_mode = 5;
+            return_mode = kModeStageDialogue;
         }
-        SetMode(13);
+        SetMode(kModeLevelEnd);
         SelectStage(0);
         stage_screen->show_previous_location =
             GetStageIndex() == 0 && profile->furthest_location == profile->current_location;
@@ -332,7 +334,7 @@ void GameLogic::GrantResultTrophies(const Profile& profile) {
 }
 
 void GameLogic::ComputeResults(int32_t old) {
-    if (old == 22) return;
+    if (old == kModeTrophyRoom) return;
     Profile* profile = Profile::GetCurrent();
     if (profile == nullptr || stage == nullptr) {
         LOG_ERROR("Level results need a profile and a stage");

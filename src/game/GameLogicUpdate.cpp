@@ -30,92 +30,92 @@ bool AnyNewPress() {
 
 void GameLogic::Update(float dt) {
     switch (mode) {
-    case 2:
+    case kModeComics:
         UpdateComics();
         break;
-    case 3:
+    case kModeStageMap:
         UpdateStageMap();
         break;
-    case 5:
+    case kModeStageDialogue:
         UpdateStageDialogue();
         break;
-    case 6:
+    case kModeFinalDialogue:
         if (!IsDialogShown()) SetMode(return_mode);
         break;
-    case 7:
+    case kModeExitToMenu:
         if (fade_form != nullptr && fade_form->GetTransition() == GameForm::kWorking) {
             if (IsStageMapVisible()) stage_screen->SetTransition(GameForm::kHidden);
-            SetMode(8);
+            SetMode(kModeSwitchToMenu);
             SetFade(false);
         }
         break;
-    case 12:
+    case kModeNewLocation:
         if (stage_screen != nullptr && !stage_screen->IsAnimating()) {
             stage_screen->RefreshLocations();
-            SetMode(3);
+            SetMode(kModeStageMap);
         }
         break;
-    case 14:
+    case kModeResultsScreen:
         if (IsShown(complete_screen)) break;
         if (IsTrophyRoomSuspended()) {
-            return_mode = 10;
+            return_mode = kModeLevelWon;
             stage_screen->ResumeTrophyRoom();
-            mode = 24;
+            mode = kModeTrophyRoomResumed;
         } else {
-            SetMode(10);
+            SetMode(kModeLevelWon);
         }
         break;
-    case 16:
+    case kModeFadeToStageMap:
         UpdateFadeToStageMap();
         break;
-    case 17:
+    case kModeMedalGrant:
         UpdateMedal();
         break;
-    case 18:
-        if (!IsTrophyRoomShown()) SetMode(15);
+    case kModeLevelResults:
+        if (!IsTrophyRoomShown()) SetMode(kModeAfterWinPass);
         break;
-    case 22:
-    case 24:
+    case kModeTrophyRoom:
+    case kModeTrophyRoomResumed:
         if (IsTrophyRoomShown()) break;
-        if (return_mode == 10)
-            SetMode(10);
+        if (return_mode == kModeLevelWon)
+            SetMode(kModeLevelWon);
         else
             mode = return_mode;
         break;
-    case 25:
+    case kModeToLevelWait:
         if (IsStageMapVisible()) break;
         cUserData::Instance()->SaveAll();
-        SetMode(9);
+        SetMode(kModeLevel);
         if (stage_screen != nullptr) stage_screen->SetTransition(GameForm::kHidden);
         SetFade(false);
         break;
-    case 26:
+    case kModeToLevelHide:
         if (shop != nullptr) shop->SetTransition(GameForm::kHidden);
         if (stage_screen != nullptr) stage_screen->SetTransition(GameForm::kHidden);
-        SetMode(25);
+        SetMode(kModeToLevelWait);
         break;
-    case 27:
+    case kModeToLevelFade:
         if (fade_form != nullptr && fade_form->GetTransition() == GameForm::kWorking &&
             !fade_form->IsAnimating()) {
             fade_form->MoveToFront(false);
-            SetMode(26);
+            SetMode(kModeToLevelHide);
         }
         break;
-    case 28:
+    case kModeHint:
         UpdateHint(dt);
         break;
-    case 31:
+    case kModeMiniGame:
         UpdateMiniGame();
         break;
-    case 32:
+    case kModeClosingDialogue:
         if (!IsDialogShown()) {
             mode = return_mode;
             return_mode = second_return_mode;
         }
         break;
-    case 33:
+    case kModeMiniGameIntro:
         if (!IsDialogShown()) {
-            SetMode(31);
+            SetMode(kModeMiniGame);
             if (current_form != nullptr) {
                 current_form->Show();
                 current_form->Update();
@@ -147,7 +147,7 @@ void GameLogic::UpdateComics() {
     current_form->MoveToFront(false);
     if (form_queue.empty()) {
         if (stage_screen == nullptr) return;
-        if (return_mode != 7) {
+        if (return_mode != kModeExitToMenu) {
             stage_screen->show_previous_location = true;
             if (!stage_screen->IsVisible()) stage_screen->Show();
         } else if (stage_screen->IsVisible()) {
@@ -194,7 +194,7 @@ void GameLogic::UpdateStageDialogue() {
     stage_screen->Show();
     stage_screen->SetTransition(GameForm::kWorking);
     if (GetStageIndex() == 0 && profile != nullptr && GetLocationIndex() == profile->furthest_location) {
-        SetMode(12);
+        SetMode(kModeNewLocation);
         if (!stage_animation.empty()) {
             cSoundManager::Instance()->Play(photo_sound, false);
             stage_screen->SetProperty("last_location", "true");
@@ -202,7 +202,7 @@ void GameLogic::UpdateStageDialogue() {
             stage_screen->Update();
         }
     } else {
-        SetMode(3);
+        SetMode(kModeStageMap);
     }
     PlayShopMusic();
 }
@@ -222,13 +222,13 @@ void GameLogic::UpdateFadeToStageMap() {
     }
     stage_screen->Show();
     SetFade(false);
-    SetMode(17);
+    SetMode(kModeMedalGrant);
 }
 
 void GameLogic::UpdateMedal() {
     if (stage_screen == nullptr || stage_screen->GetGrantState() < 3) return;
-    if (return_mode == 2) {
-        return_mode = 5;
+    if (return_mode == kModeComics) {
+        return_mode = kModeStageDialogue;
         if (location != nullptr) ShowComics(location->start);
     } else {
         SetMode(return_mode);
@@ -249,15 +249,15 @@ void GameLogic::UpdateMiniGame() {
     CloseHint();
     if (current_form == nullptr) {
         LOG_ERROR("The mini-game mode has no mini-game; the game goes back to the main menu");
-        SetMode(7);
+        SetMode(kModeExitToMenu);
         return;
     }
     if (current_form->GetProperty("to_main_menu") == "true") {
         DeleteCurrentForm();
-        SetMode(7);
+        SetMode(kModeExitToMenu);
         return;
     }
-    mode = 32;
+    mode = kModeClosingDialogue;
     ShowDialogue("dialog_" + current_form->GetName());
     DeleteCurrentForm();
 }

@@ -16,6 +16,7 @@
 #include "game/GameItems.h"
 #include "game/GameLogic.h"
 #include "game/GameLogicConfig.h"
+#include "game/GameMode.h"
 #include "game/HelpWindow.h"
 #include "game/profile/Profile.h"
 #include "gui/GUIModelAttachment.h"
@@ -42,13 +43,6 @@ constexpr std::array<std::string_view, Profile::kTrophies> kTrophies = {
 // By totem slot.
 constexpr std::array<const char*, GamePanel::kSlots> kTotemHints = {
     "icon_bomb_popup", "icon_time_popup", "icon_explosion_popup", "icon_shuffle_popup", "icon_discard_popup"};
-
-// Flow modes the panel asks for.
-constexpr int32_t kModeExitToMenu = 7;
-constexpr int32_t kModeTrophyRoom = 22;
-constexpr int32_t kModeTrophyHeld = 23;
-constexpr int32_t kModeTrophyReleased = 24;
-constexpr int32_t kModeTotemHint = 30;
 
 constexpr int32_t kHintTotemReady = 25;
 constexpr int32_t kHintTotemClicked = 27;
@@ -405,8 +399,8 @@ void GamePanel::Update(float dt) {
     ++update_count;
     hints.Update(dt);
     std::erase_if(fly_bonuses, [dt](const std::unique_ptr<FlyBonus>& bonus) { return bonus->Update(dt); });
-    if (combo_form->GetTransition() == GameForm::kHidden && FlowMode() == kModeTrophyHeld)
-        RequestMode(kModeTrophyReleased);
+    if (combo_form->GetTransition() == GameForm::kHidden && FlowMode() == kModeTrophyRoomAside)
+        RequestMode(kModeTrophyRoomResumed);
     AdvanceClock(dt);
     UpdateMedals();
 }
@@ -742,7 +736,7 @@ void GamePanel::ShowCombo(int32_t chain) {
     const int32_t trophy = chain >= 15 ? 3 : chain >= 10 ? 2 : chain >= 5 ? 1 : 0;
     if (trophy > 0) {
         GrantTrophy("combo", trophy);
-        RequestMode(kModeTrophyHeld);
+        RequestMode(kModeTrophyRoomAside);
     }
     PlayOnce(combo_sounds[index]);
     combo_form = combo_forms[index];
@@ -769,8 +763,8 @@ void GamePanel::GrantTrophy(std::string_view name, int32_t level) {
     cConfig::Instance()->SetProperty("trophy", medal + std::to_string(index));
     RequestMode(kModeTrophyRoom);
     if (combo_form != nullptr && combo_form->GetTransition() != GameForm::kHidden &&
-        (FlowMode() == kModeTrophyRoom || FlowMode() == kModeTrophyReleased))
-        RequestMode(kModeTrophyHeld);
+        (FlowMode() == kModeTrophyRoom || FlowMode() == kModeTrophyRoomResumed))
+        RequestMode(kModeTrophyRoomAside);
 }
 
 bool GamePanel::IsMenuOpen() const {

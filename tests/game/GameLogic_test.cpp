@@ -23,11 +23,11 @@ struct EnterCase {
 
 TEST_F(GameFlowTest, EnteringPicksTheModeTheLocationAndTheStage) {
     const EnterCase cases[] = {
-        {"new profile: its intro", 0, 0, 0, false, 2, 0, 0},
-        {"mid-game: the current location, its first stage", 1, 1, 0, true, 3, 0, 0},
-        {"mid-game at the furthest location: the furthest stage", 1, 1, 1, true, 3, 1, 1},
-        {"intro due: the furthest location", 1, 0, 0, false, 2, 1, 0},
-        {"all done: the map whatever the intro flag", 2, 0, 1, false, 3, 1, 0},
+        {"new profile: its intro", 0, 0, 0, false, kModeComics, 0, 0},
+        {"mid-game: the current location, its first stage", 1, 1, 0, true, kModeStageMap, 0, 0},
+        {"mid-game at the furthest location: the furthest stage", 1, 1, 1, true, kModeStageMap, 1, 1},
+        {"intro due: the furthest location", 1, 0, 0, false, kModeComics, 1, 0},
+        {"all done: the map whatever the intro flag", 2, 0, 1, false, kModeStageMap, 1, 0},
     };
     for (const EnterCase& each : cases) {
         SCOPED_TRACE(each.what);
@@ -49,13 +49,13 @@ TEST_F(GameFlowTest, EnteringPicksTheModeTheLocationAndTheStage) {
 TEST_F(GameFlowTest, EnteringWithoutProfileOrStagesGoesBackToTheMenu) {
     Start({MakeLocation(0, 1), MakeLocation(1, 0)});
     logic->OnEnter();
-    EXPECT_EQ(logic->mode, 8) << "a location without stages";
+    EXPECT_EQ(logic->mode, kModeSwitchToMenu) << "a location without stages";
     TearDown();
 
     StartPlain();
     profile.reset();
     logic->OnEnter();
-    EXPECT_EQ(logic->mode, 8) << "no profile";
+    EXPECT_EQ(logic->mode, kModeSwitchToMenu) << "no profile";
 }
 
 TEST_F(GameFlowTest, SelectingLocationsAndStagesClampsTheirIndices) {
@@ -79,8 +79,8 @@ TEST_F(GameFlowTest, ANewProfileSeesItsPagesThenTheStageMap) {
     Profile& ann =
         Start({MakeLocation(0, 2, {}, {"gui\\comics\\page_0", "gui\\comics\\page_1"}), MakeLocation(1, 1)});
     logic->OnEnter();
-    ASSERT_EQ(logic->mode, 2);
-    EXPECT_EQ(logic->return_mode, 5);
+    ASSERT_EQ(logic->mode, kModeComics);
+    EXPECT_EQ(logic->return_mode, kModeStageDialogue);
     ASSERT_EQ(logic->GetFormQueue().size(), 2u);
     for (int page = 0; page < 2; ++page) {
         SCOPED_TRACE(page);
@@ -88,12 +88,12 @@ TEST_F(GameFlowTest, ANewProfileSeesItsPagesThenTheStageMap) {
         auto* form = dynamic_cast<ComicsForm*>(logic->GetCurrentForm());
         ASSERT_NE(form, nullptr);
         EXPECT_TRUE(form->IsReady()) << "a page without a working animation is ready at once";
-        EXPECT_EQ(logic->mode, 2);
+        EXPECT_EQ(logic->mode, kModeComics);
         ClickFrames();
         for (int i = 0; i < 40 && logic->GetCurrentForm() == form; ++i)
             Step();
     }
-    StepUntilMode(3);
+    StepUntilMode(kModeStageMap);
     EXPECT_TRUE(ann.location_intro_done);
     EXPECT_TRUE(logic->GetStageScreen()->IsVisible());
     EXPECT_EQ(logic->GetCurrentForm(), nullptr);
@@ -103,29 +103,29 @@ TEST_F(GameFlowTest, AMiniGameRunsBetweenItsDialoguesAndReturnsToItsMode) {
     Profile& ann = Start({MakeLocation(0, 1, "minigame_0", {"gui\\comics\\page_0"}), MakeLocation(1, 1)});
     logic->miniGames.insert("minigame_0");
     logic->OnEnter();
-    ASSERT_EQ(logic->mode, 33) << "the intro's mode 2 starts the location's mini-game";
-    EXPECT_EQ(logic->return_mode, 2);
-    EXPECT_EQ(logic->second_return_mode, 5);
+    ASSERT_EQ(logic->mode, kModeMiniGameIntro) << "the intro's mode 2 starts the location's mini-game";
+    EXPECT_EQ(logic->return_mode, kModeComics);
+    EXPECT_EQ(logic->second_return_mode, kModeStageDialogue);
     EXPECT_EQ(logic->GetDialogScreen()->GetProperty("dialog_id"), "dialog_b_minigame_0");
     EXPECT_EQ(logic->GetFormQueue().size(), 1u) << "the pages wait";
 
     Step();
     Close(logic->GetDialogScreen());
     Step();
-    ASSERT_EQ(logic->mode, 31);
+    ASSERT_EQ(logic->mode, kModeMiniGame);
     GameForm* game = logic->GetCurrentForm();
     ASSERT_NE(game, nullptr);
     EXPECT_TRUE(game->IsVisible());
     Step();
     Close(game);
     Step();
-    ASSERT_EQ(logic->mode, 32);
+    ASSERT_EQ(logic->mode, kModeClosingDialogue);
     EXPECT_EQ(logic->GetDialogScreen()->GetProperty("dialog_id"), "dialog_minigame_0");
     EXPECT_EQ(logic->GetCurrentForm(), nullptr);
     Close(logic->GetDialogScreen());
     Step();
-    EXPECT_EQ(logic->mode, 2);
-    EXPECT_EQ(logic->return_mode, 5);
+    EXPECT_EQ(logic->mode, kModeComics);
+    EXPECT_EQ(logic->return_mode, kModeStageDialogue);
     (void)ann;
 }
 
@@ -136,21 +136,21 @@ TEST_F(GameFlowTest, AMiniGameLeftByItsBackButtonGoesToTheMainMenu) {
     ann.is_test_profile = true;
     ann.played_minigames["minigame_2"] = true;
     logic->OnEnter();
-    ASSERT_EQ(logic->mode, 3);
+    ASSERT_EQ(logic->mode, kModeStageMap);
     platform::headless::SetKey(platform::dik::Key3, true);
     Step();
     platform::headless::SetKey(platform::dik::Key3, false);
-    ASSERT_EQ(logic->mode, 33) << "the test key replays a played mini-game";
-    EXPECT_EQ(logic->return_mode, 3);
+    ASSERT_EQ(logic->mode, kModeMiniGameIntro) << "the test key replays a played mini-game";
+    EXPECT_EQ(logic->return_mode, kModeStageMap);
     Close(logic->GetDialogScreen());
     Step();
-    ASSERT_EQ(logic->mode, 31);
+    ASSERT_EQ(logic->mode, kModeMiniGame);
     logic->GetCurrentForm()->SetProperty("to_main_menu", "true");
     Close(logic->GetCurrentForm());
     Step();
-    EXPECT_EQ(logic->mode, 7);
+    EXPECT_EQ(logic->mode, kModeExitToMenu);
     EXPECT_EQ(logic->GetCurrentForm(), nullptr);
-    StepUntilMode(8);
+    StepUntilMode(kModeSwitchToMenu);
     EXPECT_FALSE(logic->GetFadeForm()->IsVisible() &&
                  logic->GetFadeForm()->GetTransition() == GameForm::kWorking);
 }
@@ -171,14 +171,14 @@ protected:
         Step();
     }
     void Win(float usedSeconds) {
-        logic->SetMode(4);
-        StepUntilMode(9);
+        logic->SetMode(kModeShop);
+        StepUntilMode(kModeLevel);
         GamePanel& panel = *GamePanel::Instance();
         panel.level_time = 90.0f;
         panel.user_time = usedSeconds;
         panel.score = profile->score + 500;
-        logic->SetMode(18);
-        logic->SetMode(14);
+        logic->SetMode(kModeLevelResults);
+        logic->SetMode(kModeResultsScreen);
     }
     // From the results to the stage map's medal and on; a trophy the
     // results granted is looked at first.
@@ -186,13 +186,13 @@ protected:
         Step();
         Close(logic->GetCompleteScreen());
         Step();
-        if (logic->mode == 24) {
+        if (logic->mode == kModeTrophyRoomResumed) {
             logic->fakeStage->trophyShown = false;
             Step();
         }
-        ASSERT_EQ(logic->mode, 13);
-        logic->SetMode(16);
-        StepUntilMode(17);
+        ASSERT_EQ(logic->mode, kModeLevelEnd);
+        logic->SetMode(kModeFadeToStageMap);
+        StepUntilMode(kModeMedalGrant);
         Step();
     }
 };
@@ -201,7 +201,7 @@ TEST_F(WinTest, AWonStageGoesThroughResultsAndMapToTheNextStage) {
     Profile& ann = StartPlain();
     EnterAt(0, 0, 0, 0);
     Win(20.0f);
-    EXPECT_EQ(logic->mode, 14);
+    EXPECT_EQ(logic->mode, kModeResultsScreen);
     EXPECT_TRUE(Called("StartLevel s0_0"));
     CompleteScreen* results = logic->GetCompleteScreen();
     EXPECT_EQ(results->GetProperty("medal"), "medal_gold");
@@ -213,7 +213,7 @@ TEST_F(WinTest, AWonStageGoesThroughResultsAndMapToTheNextStage) {
     ToTheMap();
     EXPECT_TRUE(Called("SetPhase 11"));
     EXPECT_EQ(logic->GetStageScreen()->GetProperty("medal_grant"), "medal_gold");
-    EXPECT_EQ(logic->mode, 3) << "the next stage has no dialogue";
+    EXPECT_EQ(logic->mode, kModeStageMap) << "the next stage has no dialogue";
     EXPECT_EQ(logic->GetStageIndex(), 1);
     EXPECT_EQ(ann.furthest_stage, 1);
     EXPECT_EQ(ann.medals[0], 3);
@@ -231,8 +231,8 @@ TEST_F(WinTest, TheLastStageOfTheFurthestLocationOpensTheNextOne) {
     EXPECT_EQ(ann.current_location, 1);
     EXPECT_EQ(ann.furthest_stage, 0);
     EXPECT_FALSE(ann.location_intro_done);
-    EXPECT_EQ(logic->mode, 2) << "the new location's pages";
-    EXPECT_EQ(logic->return_mode, 5);
+    EXPECT_EQ(logic->mode, kModeComics) << "the new location's pages";
+    EXPECT_EQ(logic->return_mode, kModeStageDialogue);
     EXPECT_EQ(logic->GetFormQueue().size(), 1u);
 }
 
@@ -248,7 +248,7 @@ TEST_F(WinTest, TheLastStageOfAnEarlierLocationGoesOnWithoutProgress) {
     EXPECT_EQ(logic->GetLocationIndex(), 1);
     EXPECT_EQ(logic->GetStageIndex(), 0);
     EXPECT_TRUE(Called("play stage_2"));
-    EXPECT_EQ(logic->mode, 3);
+    EXPECT_EQ(logic->mode, kModeStageMap);
 }
 
 TEST_F(WinTest, TheGamesEndPlaysTheFinalDialogueComicsAndCreditsThenTheMenu) {
@@ -257,21 +257,21 @@ TEST_F(WinTest, TheGamesEndPlaysTheFinalDialogueComicsAndCreditsThenTheMenu) {
     Win(40.0f);
     EXPECT_EQ(ann.trophy_levels[8], 2) << "the last stage won with silver";
     ToTheMap();
-    ASSERT_EQ(logic->mode, 6);
+    ASSERT_EQ(logic->mode, kModeFinalDialogue);
     EXPECT_EQ(logic->GetDialogScreen()->GetProperty("dialog_id"), "dialog_66");
     Close(logic->GetDialogScreen());
     Step();
-    ASSERT_EQ(logic->mode, 2);
-    EXPECT_EQ(logic->return_mode, 7);
-    for (int page = 0; page < 3 && logic->mode == 2; ++page) {
+    ASSERT_EQ(logic->mode, kModeComics);
+    EXPECT_EQ(logic->return_mode, kModeExitToMenu);
+    for (int page = 0; page < 3 && logic->mode == kModeComics; ++page) {
         Steps(2);
         ClickFrames();
-        for (int i = 0; i < 40 && logic->mode == 2 && logic->GetCurrentForm() != nullptr &&
+        for (int i = 0; i < 40 && logic->mode == kModeComics && logic->GetCurrentForm() != nullptr &&
                         logic->GetCurrentForm()->GetTransition() != GameForm::kHidden;
              ++i)
             Step();
     }
-    StepUntilMode(8);
+    StepUntilMode(kModeSwitchToMenu);
     EXPECT_EQ(ann.score, 500 + 2777) << "the level's points and the time bonus of 50 s left";
 }
 
@@ -279,11 +279,11 @@ TEST_F(GameFlowTest, ALostLevelReturnsToTheStageMap) {
     Profile& ann = StartPlain();
     ann.location_intro_done = true;
     logic->OnEnter();
-    logic->SetMode(9);
-    logic->SetMode(19);
+    logic->SetMode(kModeLevel);
+    logic->SetMode(kModeLevelLost);
     EXPECT_TRUE(Called("SetPhase 3"));
-    logic->SetMode(3);
-    EXPECT_EQ(logic->mode, 3);
+    logic->SetMode(kModeStageMap);
+    EXPECT_EQ(logic->mode, kModeStageMap);
     EXPECT_TRUE(logic->GetStageScreen()->IsVisible());
     EXPECT_TRUE(logic->level_played);
 }
@@ -319,7 +319,7 @@ TEST_F(GameFlowTest, LevelResultsGrantTrophiesAndMedals) {
         GamePanel& panel = *GamePanel::Instance();
         panel.level_time = 90.0f;
         panel.user_time = each.used;
-        logic->SetMode(18);
+        logic->SetMode(kModeLevelResults);
         EXPECT_EQ(logic->GetCompleteScreen()->GetProperty("medal"), each.medal);
         EXPECT_EQ(logic->GetCompleteScreen()->GetProperty("coins"), each.coins);
         EXPECT_EQ(logic->GetCompleteScreen()->GetProperty("bonus"), each.bonus);
@@ -337,12 +337,12 @@ TEST_F(GameFlowTest, NoSpellAndWinsTrophiesCountLevels) {
     ann.won_levels = {1000, 1001, 2000, 2001};
     GamePanel::Instance()->level_time = 90.0f;
     GamePanel::Instance()->user_time = 70.0f;
-    logic->SetMode(18);
+    logic->SetMode(kModeLevelResults);
     EXPECT_EQ(ann.trophy_levels[0], 2) << "no_spells";
     EXPECT_EQ(ann.trophy_levels[6], 1) << "the fifth won level";
     EXPECT_EQ(ann.won_levels.size(), 5u);
-    logic->SetMode(3);
-    logic->SetMode(18);
+    logic->SetMode(kModeStageMap);
+    logic->SetMode(kModeLevelResults);
     EXPECT_EQ(ann.won_levels.size(), 5u) << "a level already won does not count again";
 }
 
@@ -350,15 +350,15 @@ TEST_F(GameFlowTest, LeavingTheMapOrTheShopForSomeModesKeepsThemShown) {
     Profile& ann = StartPlain();
     ann.location_intro_done = true;
     logic->OnEnter();
-    for (const int32_t next : {2, 5, 12, 28}) {
+    for (const int32_t next : {kModeComics, kModeStageDialogue, kModeNewLocation, kModeHint}) {
         SCOPED_TRACE(next);
-        logic->mode = 3;
+        logic->mode = kModeStageMap;
         logic->SetMode(next);
         Step();
         EXPECT_TRUE(logic->GetStageScreen()->IsVisible());
     }
-    logic->mode = 3;
-    logic->SetMode(7);
+    logic->mode = kModeStageMap;
+    logic->SetMode(kModeExitToMenu);
     Steps(2);
     EXPECT_FALSE(logic->GetStageScreen()->IsVisible());
 }
@@ -368,37 +368,37 @@ TEST_F(GameFlowTest, TheFirstShopVisitShowsItsDialogueOnce) {
     ann.location_intro_done = true;
     logic->OnEnter();
     logic->shopHasGoods = true;
-    logic->SetMode(4);
-    EXPECT_EQ(logic->mode, 32);
-    EXPECT_EQ(logic->return_mode, 4);
+    logic->SetMode(kModeShop);
+    EXPECT_EQ(logic->mode, kModeClosingDialogue);
+    EXPECT_EQ(logic->return_mode, kModeShop);
     EXPECT_EQ(logic->GetDialogScreen()->GetProperty("dialog_id"), "dialog_shop");
     Close(logic->GetDialogScreen());
     Step();
-    EXPECT_EQ(logic->mode, 4);
-    logic->SetMode(3);
-    logic->SetMode(4);
-    EXPECT_EQ(logic->mode, 4) << "seen once";
+    EXPECT_EQ(logic->mode, kModeShop);
+    logic->SetMode(kModeStageMap);
+    logic->SetMode(kModeShop);
+    EXPECT_EQ(logic->mode, kModeShop) << "seen once";
 }
 
 TEST_F(GameFlowTest, AHintStaysASecondAndIgnoresAHeldKey) {
     Profile& ann = StartPlain();
     ann.location_intro_done = true;
     logic->OnEnter();
-    logic->SetMode(9);
+    logic->SetMode(kModeLevel);
     platform::headless::SetKey(platform::dik::Space, true);
     Step();
     logic->ShowHint(6, Vector3{}, 0);
-    ASSERT_EQ(logic->mode, 28);
-    EXPECT_EQ(logic->return_mode, 9);
+    ASSERT_EQ(logic->mode, kModeHint);
+    EXPECT_EQ(logic->return_mode, kModeLevel);
     EXPECT_TRUE(ann.hint_flags[6]);
     Steps(25);
-    EXPECT_EQ(logic->mode, 28) << "past the second, but the key was down before";
+    EXPECT_EQ(logic->mode, kModeHint) << "past the second, but the key was down before";
     platform::headless::SetKey(platform::dik::Space, false);
     Step();
-    EXPECT_EQ(logic->mode, 28);
+    EXPECT_EQ(logic->mode, kModeHint);
     platform::headless::SetKey(platform::dik::Space, true);
     Step();
-    EXPECT_EQ(logic->mode, 9) << "a new press closes it";
+    EXPECT_EQ(logic->mode, kModeLevel) << "a new press closes it";
     EXPECT_FALSE(logic->GetHelpForm()->IsVisible() &&
                  logic->GetHelpForm()->GetTransition() == GameForm::kWorking);
     platform::headless::SetKey(platform::dik::Space, false);
@@ -409,7 +409,7 @@ TEST_F(GameFlowTest, AnUnknownHintShowsNothing) {
     logic->ShowHint(28, Vector3{}, 0);
     logic->ShowHint(-1, Vector3{}, 0);
     EXPECT_EQ(logic->GetHelpForm(), nullptr);
-    EXPECT_EQ(logic->mode, 0);
+    EXPECT_EQ(logic->mode, kModeNone);
 }
 
 struct TrophyCase {
@@ -421,25 +421,25 @@ struct TrophyCase {
 
 TEST_F(GameFlowTest, ATrophyRoomClosesIntoTheModeItInterrupted) {
     const TrophyCase cases[] = {
-        {"from play", 9, 0, 9},
-        {"from a hint", 28, 9, 9},
-        {"from the totem hint", 30, 9, 9},
-        {"from the resumed room", 24, 9, 9},
+        {"from play", kModeLevel, 0, kModeLevel},
+        {"from a hint", kModeHint, kModeLevel, kModeLevel},
+        {"from the totem hint", kModeTotemHint, kModeLevel, kModeLevel},
+        {"from the resumed room", kModeTrophyRoomResumed, kModeLevel, kModeLevel},
     };
     for (const TrophyCase& each : cases) {
         SCOPED_TRACE(each.what);
         Profile& ann = StartPlain();
         ann.location_intro_done = true;
         logic->OnEnter();
-        logic->SetMode(9);
-        if (each.from == 28 || each.from == 30) logic->ShowHint(6, Vector3{}, 0);
+        logic->SetMode(kModeLevel);
+        if (each.from == kModeHint || each.from == kModeTotemHint) logic->ShowHint(6, Vector3{}, 0);
         logic->mode = each.from;
         if (each.returnMode != 0) logic->return_mode = each.returnMode;
         Selector::Instance()->forcedCell = reinterpret_cast<Cell*>(&ann);
-        logic->SetMode(22);
-        EXPECT_EQ(logic->mode, 22);
+        logic->SetMode(kModeTrophyRoom);
+        EXPECT_EQ(logic->mode, kModeTrophyRoom);
         EXPECT_TRUE(logic->IsTrophyRoomShown());
-        if (each.from == 30) {
+        if (each.from == kModeTotemHint) {
             EXPECT_EQ(Selector::Instance()->forcedCell, nullptr);
         }
         Selector::Instance()->forcedCell = nullptr;
@@ -454,21 +454,21 @@ TEST_F(GameFlowTest, ResultsWithASuspendedRoomResumeItBeforeTheProgression) {
     Profile& ann = StartPlain();
     ann.location_intro_done = true;
     logic->OnEnter();
-    logic->SetMode(9);
-    logic->SetMode(22);
-    logic->SetMode(23);
+    logic->SetMode(kModeLevel);
+    logic->SetMode(kModeTrophyRoom);
+    logic->SetMode(kModeTrophyRoomAside);
     EXPECT_TRUE(logic->IsTrophyRoomSuspended());
-    logic->SetMode(18);
-    logic->SetMode(14);
-    EXPECT_EQ(logic->mode, 14);
+    logic->SetMode(kModeLevelResults);
+    logic->SetMode(kModeResultsScreen);
+    EXPECT_EQ(logic->mode, kModeResultsScreen);
     Step();
     Close(logic->GetCompleteScreen());
     Step();
-    EXPECT_EQ(logic->mode, 24);
-    EXPECT_EQ(logic->return_mode, 10);
+    EXPECT_EQ(logic->mode, kModeTrophyRoomResumed);
+    EXPECT_EQ(logic->return_mode, kModeLevelWon);
     logic->fakeStage->trophyShown = false;
     Step();
-    EXPECT_EQ(logic->mode, 13);
+    EXPECT_EQ(logic->mode, kModeLevelEnd);
 }
 
 TEST_F(GameFlowTest, AFirstWonStageShowsTheMapHintOnce) {
@@ -477,9 +477,9 @@ TEST_F(GameFlowTest, AFirstWonStageShowsTheMapHintOnce) {
     ann.furthest_stage = 1;
     logic->OnEnter();
     Step();
-    EXPECT_EQ(logic->mode, 28);
+    EXPECT_EQ(logic->mode, kModeHint);
     EXPECT_TRUE(ann.hint_flags[24]);
-    EXPECT_EQ(logic->return_mode, 3);
+    EXPECT_EQ(logic->return_mode, kModeStageMap);
 }
 
 } // namespace
@@ -496,20 +496,20 @@ TEST_F(SampleFlowTest, ThePlayButtonLeadsThroughTheFadeToTheLevel) {
     profile->location_intro_done = true;
     GameLogic flow;
     flow.OnEnter();
-    ASSERT_EQ(flow.mode, 3);
+    ASSERT_EQ(flow.mode, kModeStageMap);
     StageScreen& map = *flow.GetStageScreen();
     FramesUntilWorking(map);
     GUIWindow* play = map.FindChild("play_button");
     ASSERT_NE(play, nullptr);
     Click(*play);
     EXPECT_TRUE(map.IsInputBlocked());
-    EXPECT_EQ(flow.mode, 27) << "no goods: the shop is passed by";
+    EXPECT_EQ(flow.mode, kModeToLevelFade) << "no goods: the shop is passed by";
     EXPECT_TRUE(flow.IsFadeShown());
-    for (int i = 0; i < 100 && flow.mode != 9; ++i) {
+    for (int i = 0; i < 100 && flow.mode != kModeLevel; ++i) {
         Frame();
         flow.Update(0.05f);
     }
-    EXPECT_EQ(flow.mode, 9);
+    EXPECT_EQ(flow.mode, kModeLevel);
     EXPECT_TRUE(flow.GetGameScreen()->IsVisible());
     EXPECT_EQ(flow.GetGameScreen()->GetStage(), flow.GetStage());
     EXPECT_EQ(GamePanel::Instance()->logic, &flow);
@@ -523,12 +523,12 @@ TEST_F(SampleFlowTest, TheBackButtonFadesToTheMainMenu) {
     flow.OnEnter();
     FramesUntilWorking(*flow.GetStageScreen());
     Click(*flow.GetStageScreen()->FindChild("back_button"));
-    EXPECT_EQ(flow.mode, 7);
-    for (int i = 0; i < 100 && flow.mode != 8; ++i) {
+    EXPECT_EQ(flow.mode, kModeExitToMenu);
+    for (int i = 0; i < 100 && flow.mode != kModeSwitchToMenu; ++i) {
         Frame();
         flow.Update(0.05f);
     }
-    EXPECT_EQ(flow.mode, 8);
+    EXPECT_EQ(flow.mode, kModeSwitchToMenu);
 }
 
 TEST_F(SampleFlowTest, ATestKeyStartsTheRealMiniGameWhichShowsItsHintThroughTheFlow) {
@@ -537,16 +537,16 @@ TEST_F(SampleFlowTest, ATestKeyStartsTheRealMiniGameWhichShowsItsHintThroughTheF
     profile->is_test_profile = true;
     GameLogic flow;
     flow.OnEnter();
-    ASSERT_EQ(flow.mode, 3);
+    ASSERT_EQ(flow.mode, kModeStageMap);
     platform::headless::SetKey(platform::dik::Key1, true);
     Frame();
     flow.Update(0.05f);
     platform::headless::SetKey(platform::dik::Key1, false);
-    ASSERT_EQ(flow.mode, 33);
+    ASSERT_EQ(flow.mode, kModeMiniGameIntro);
     auto* game = dynamic_cast<MGCommon*>(flow.GetCurrentForm());
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->GetName(), "minigame_0");
-    for (int i = 0; i < 100 && flow.mode == 33; ++i) {
+    for (int i = 0; i < 100 && flow.mode == kModeMiniGameIntro; ++i) {
         Frame();
         flow.Update(0.05f);
     }

@@ -310,7 +310,7 @@ TEST_F(GamePanelTest, AReadyTotemShowsItsHintOnceAndClicksSelectItsSpell) {
     panel.UpdateTotems();
     // The first totem's hint 25 (mode 28, then 30) marks the hint as shown,
     // so the second totem asks for nothing.
-    EXPECT_EQ(logic.modeRequests, (std::vector<int32_t>{28, 30})) << "hint 25";
+    EXPECT_EQ(logic.modeRequests, (std::vector<int32_t>{kModeHint, kModeTotemHint})) << "hint 25";
     logic.modeRequests.clear();
     profile->hint_flags[25] = true;
     panel.mana = 0.0f;
@@ -320,7 +320,7 @@ TEST_F(GamePanelTest, AReadyTotemShowsItsHintOnceAndClicksSelectItsSpell) {
     EXPECT_TRUE(logic.modeRequests.empty()) << "hint 25 shown before";
     GUIWindow& bomb = *panel.totem_buttons[0];
     GUIWindow& explosion = *panel.totem_buttons[2];
-    logic.mode = 0;
+    logic.mode = kModeNone;
     bomb.SetProperty("checked", "true");
     panel.OnTotemClicked(&bomb);
     EXPECT_EQ(panel.selected_spell, 2);
@@ -342,7 +342,7 @@ TEST_F(GamePanelTest, AReadyTotemShowsItsHintOnceAndClicksSelectItsSpell) {
     panel.UncheckTotems();
     EXPECT_FLOAT_EQ(panel.mana, 0.0f) << "the spell used the flask";
 
-    logic.mode = 30;
+    logic.mode = kModeTotemHint;
     StderrCapture capture;
     bomb.SetProperty("checked", "true");
     panel.OnTotemClicked(&bomb);
@@ -372,8 +372,9 @@ TEST_F(GamePanelTest, ComboPopUpsByChainLength) {
         EXPECT_EQ(TextOf(panel.combo_form->FindChild("combo_score")), c.points);
         EXPECT_TRUE(Playing(panel.combo_sounds[c.popUp]));
         EXPECT_EQ(profile->trophy_levels[2], c.trophy);
-        const std::vector<int32_t> modes =
-            c.trophy > 0 ? std::vector<int32_t>{22, 23} : std::vector<int32_t>{};
+        const std::vector<int32_t> modes = c.trophy > 0
+                                               ? std::vector<int32_t>{kModeTrophyRoom, kModeTrophyRoomAside}
+                                               : std::vector<int32_t>{};
         EXPECT_EQ(logic.modeRequests, modes);
         logic.modeRequests.clear();
     }
@@ -386,17 +387,17 @@ TEST_F(GamePanelTest, TheSampleComboPopUpClosesItselfAndReleasesTheHeldTrophyRoo
         Frame();
     ASSERT_EQ(panel.combo_form->GetTransition(), GameForm::kHidden);
     panel.Update(0.0f);
-    EXPECT_EQ(logic.GetMode(), 24);
+    EXPECT_EQ(logic.GetMode(), kModeTrophyRoomResumed);
 }
 
 TEST_F(GamePanelTest, GrantTrophyNamesTheMedalAndHoldsTheRoomOnlyBehindAShowingPopUp) {
     GamePanel& panel = Playing();
     panel.GrantTrophy("luck", 1);
     EXPECT_EQ(cConfig::Instance()->GetProperty("trophy"), "bronze_5");
-    EXPECT_EQ(logic.modeRequests, std::vector<int32_t>{22});
+    EXPECT_EQ(logic.modeRequests, std::vector<int32_t>{kModeTrophyRoom});
     panel.GrantTrophy("luck", 1);
     panel.GrantTrophy("luck", 0);
-    EXPECT_EQ(logic.modeRequests, std::vector<int32_t>{22}) << "not higher: nothing";
+    EXPECT_EQ(logic.modeRequests, std::vector<int32_t>{kModeTrophyRoom}) << "not higher: nothing";
     panel.GrantTrophy("scores", 3);
     EXPECT_EQ(cConfig::Instance()->GetProperty("trophy"), "gold_3");
     panel.GrantTrophy("wins", 2);
@@ -405,14 +406,16 @@ TEST_F(GamePanelTest, GrantTrophyNamesTheMedalAndHoldsTheRoomOnlyBehindAShowingP
     logic.modeRequests.clear();
     panel.ShowCombo(4);
     panel.GrantTrophy("levels", 1);
-    EXPECT_EQ(logic.modeRequests, (std::vector<int32_t>{22, 23})) << "the pop-up shows";
+    EXPECT_EQ(logic.modeRequests, (std::vector<int32_t>{kModeTrophyRoom, kModeTrophyRoomAside}))
+        << "the pop-up shows";
     panel.CloseCombo();
     for (int i = 0; i < 40 && panel.combo_form->GetTransition() != GameForm::kHidden; ++i)
         Frame();
     logic.modeRequests.clear();
     panel.CloseCombo();
     panel.GrantTrophy("levels", 2);
-    EXPECT_EQ(logic.modeRequests, std::vector<int32_t>{22}) << "a closed pop-up holds nothing back";
+    EXPECT_EQ(logic.modeRequests, std::vector<int32_t>{kModeTrophyRoom})
+        << "a closed pop-up holds nothing back";
 }
 
 TEST_F(GamePanelTest, ClosingAPopUpThatNeverShowedHoldsNoLaterTrophyBack) {
@@ -420,7 +423,7 @@ TEST_F(GamePanelTest, ClosingAPopUpThatNeverShowedHoldsNoLaterTrophyBack) {
     panel.CloseCombo();
     panel.Update(0.0f);
     panel.GrantTrophy("wins", 1);
-    EXPECT_EQ(logic.modeRequests, std::vector<int32_t>{22});
+    EXPECT_EQ(logic.modeRequests, std::vector<int32_t>{kModeTrophyRoom});
     EXPECT_EQ(panel.combo_form->GetTransition(), GameForm::kHidden);
 }
 
@@ -475,7 +478,7 @@ TEST_F(GamePanelTest, EscapeHeldDownOpensTheMenuOnceAndItsButtonsWork) {
     Click(*panel.panel_form->FindChild("menu_button"));
     FramesUntilWorking(*panel.game_menu);
     Click(*panel.game_menu->FindChild("exit_to_menu"));
-    EXPECT_EQ(logic.modeRequests.back(), 7);
+    EXPECT_EQ(logic.modeRequests.back(), kModeExitToMenu);
     EXPECT_TRUE(GameForm::kDisappear == panel.combo_form->GetTransition() ||
                 GameForm::kHidden == panel.combo_form->GetTransition());
 }

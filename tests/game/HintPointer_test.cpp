@@ -18,7 +18,7 @@ protected:
         Start({MakeLocation(0, 1), MakeLocation(1, 1)}, true);
         profile->location_intro_done = true;
         logic->OnEnter();
-        logic->SetMode(9);
+        logic->SetMode(kModeLevel);
     }
     [[nodiscard]] bool Shown(const char* child) const {
         GUIWindow* window = logic->GetClickHereForm()->FindChild(child);
@@ -46,25 +46,25 @@ struct HintCase {
 
 TEST_F(HintPointerTest, EachHintHasItsPointerTextAndMode) {
     const HintCase cases[] = {
-        {0, "none", 9, "hint_0"},
-        {2, "arrow_left", 28, "hint_2"},
-        {3, "arrow_left", 28, "hint_3"},
-        {25, "arrow_right", 28, "hint_20"},
-        {5, "arrow_right", 28, "hint_5"},
-        {13, "click_here_window text arrow_left", 28, "hint_13"},
-        {27, "click_here_window text arrow_left", 28, "hint_22"},
-        {1, "arrow_left", 28, "hint_1"},
-        {24, "arrow_left", 28, "hint_19"},
-        {6, "none", 28, "hint_6"},
-        {11, "none", 28, "hint_11"},
-        {19, "none", 9, "minigame_0_help"},
-        {23, "none", 9, "minigame_4_help"},
+        {0, "none", kModeLevel, "hint_0"},
+        {2, "arrow_left", kModeHint, "hint_2"},
+        {3, "arrow_left", kModeHint, "hint_3"},
+        {25, "arrow_right", kModeHint, "hint_20"},
+        {5, "arrow_right", kModeHint, "hint_5"},
+        {13, "click_here_window text arrow_left", kModeHint, "hint_13"},
+        {27, "click_here_window text arrow_left", kModeHint, "hint_22"},
+        {1, "arrow_left", kModeHint, "hint_1"},
+        {24, "arrow_left", kModeHint, "hint_19"},
+        {6, "none", kModeHint, "hint_6"},
+        {11, "none", kModeHint, "hint_11"},
+        {19, "none", kModeLevel, "minigame_0_help"},
+        {23, "none", kModeLevel, "minigame_4_help"},
     };
     for (const HintCase& each : cases) {
         SCOPED_TRACE(each.hint);
         logic->CloseHint();
         Steps(20);
-        logic->mode = 9;
+        logic->mode = kModeLevel;
         logic->ShowHint(each.hint, Vector3{600.0f, 100.0f, 0.0f}, 0);
         EXPECT_EQ(Pointer(), each.pointer);
         EXPECT_EQ(logic->mode, each.mode);
@@ -99,12 +99,12 @@ TEST_F(HintPointerTest, AnArrowTouchingTheTextMovesTheTextDown) {
 
 TEST_F(HintPointerTest, CloseHintLeavesAPlayedModeButEndsAHintMode) {
     logic->ShowHint(6, Vector3{}, 0);
-    ASSERT_EQ(logic->mode, 28);
+    ASSERT_EQ(logic->mode, kModeHint);
     logic->CloseHint();
-    EXPECT_EQ(logic->mode, 9);
+    EXPECT_EQ(logic->mode, kModeLevel);
     logic->ShowHint(19, Vector3{}, 0);
     logic->CloseHint();
-    EXPECT_EQ(logic->mode, 9);
+    EXPECT_EQ(logic->mode, kModeLevel);
     Steps(20);
     EXPECT_FALSE(logic->IsHintShown());
 }
@@ -115,7 +115,7 @@ TEST_F(HintPointerTest, TheBoardHintWithoutAMoveShowsOnlyItsText) {
     logic->ShowHint(0, Vector3{}, 1);
     EXPECT_EQ(Pointer(), "none");
     EXPECT_EQ(Selector::Instance()->forcedCell, nullptr);
-    EXPECT_EQ(logic->mode, 9);
+    EXPECT_EQ(logic->mode, kModeLevel);
 }
 
 TEST_F(HintPointerTest, TheBoardHintPointsAtTheMovesFirstCellThenItsSecond) {
@@ -132,7 +132,7 @@ TEST_F(HintPointerTest, TheBoardHintPointsAtTheMovesFirstCellThenItsSecond) {
     EXPECT_EQ(Pointer(), "click_here_window text arrow_left");
     EXPECT_EQ(Selector::Instance()->forcedCell, &a);
     EXPECT_FLOAT_EQ(Place(logic->GetClickHereForm()->FindChild("arrow_left")).x, 220.0f);
-    EXPECT_EQ(logic->mode, 9) << "the player answers it by clicking the chip";
+    EXPECT_EQ(logic->mode, kModeLevel) << "the player answers it by clicking the chip";
     LinkManager::Instance()->hintConnection = nullptr;
     logic->ShowHint(0, Vector3{}, 1);
     EXPECT_EQ(Selector::Instance()->forcedCell, &b) << "the second step keeps the move it found";

@@ -35,7 +35,7 @@ public:
         mode = kModeHint;
     }
     void CloseHint() override {
-        if (mode == kModeHint || mode == kModeShopHint || mode == 30) mode = returnMode;
+        if (mode == kModeHint || mode == kModeShopHint || mode == kModeTotemHint) mode = returnMode;
         shown = false;
     }
     [[nodiscard]] bool IsHintShown() const override { return shown; }

@@ -331,7 +331,7 @@ TEST_F(ShopTest, PlayAsksWhileABoughtTotemFitsAnEmptySlot) {
     ZorvatineShop& shop = Open({{kScroll, {2, 2}}, {kTime, {2, 2}}});
     Click(*shop.FindChild("play_button"));
     EXPECT_TRUE(IsMessageBoxOpen());
-    EXPECT_EQ(flow.mode, ShopFlow::kModeShop);
+    EXPECT_EQ(flow.mode, kModeShop);
     GUIWindow* box = User().FindChild("yes_no_box");
     if (box == nullptr)
         for (GUIWindow* child : User().GetChildren())
@@ -343,18 +343,18 @@ TEST_F(ShopTest, PlayAsksWhileABoughtTotemFitsAnEmptySlot) {
     for (int frame = 0; frame < 5; ++frame)
         Frame();
     EXPECT_FALSE(IsMessageBoxOpen());
-    EXPECT_EQ(flow.mode, ShopFlow::kModeShop) << "no stays in the shop";
+    EXPECT_EQ(flow.mode, kModeShop) << "no stays in the shop";
 
     Click(*shop.FindChild("play_button"));
     for (int frame = 0; frame < 20; ++frame)
         Frame();
     Click(*box->FindChild("yes"));
-    EXPECT_EQ(flow.mode, ShopFlow::kModeToLevel);
+    EXPECT_EQ(flow.mode, kModeToLevelFade);
     EXPECT_TRUE(shop.IsInputBlocked());
     EXPECT_EQ(shop.GetTransition(), GameForm::kWorking) << "stays on screen under the fade";
     EXPECT_FALSE(shop.AreTooltipsEnabled());
     shop.OnPlay(nullptr);
-    EXPECT_EQ(flow.mode, ShopFlow::kModeToLevel);
+    EXPECT_EQ(flow.mode, kModeToLevelFade);
 }
 
 TEST_F(ShopTest, PlayWithTheTotemsPlacedStartsAtOnce) {
@@ -362,16 +362,16 @@ TEST_F(ShopTest, PlayWithTheTotemsPlacedStartsAtOnce) {
     ASSERT_TRUE(shop.PutInSlot(kTime, false));
     shop.OnPlay(shop.FindChild("play_button"));
     EXPECT_FALSE(IsMessageBoxOpen());
-    EXPECT_EQ(flow.mode, ShopFlow::kModeToLevel);
+    EXPECT_EQ(flow.mode, kModeToLevelFade);
 }
 
 TEST_F(ShopTest, BackClosesAShownHintFirst) {
     ZorvatineShop& shop = Open();
     flow.ShowHint(12, 0, Vector3{});
-    ASSERT_EQ(flow.mode, ShopFlow::kModeHint);
+    ASSERT_EQ(flow.mode, kModeHint);
     shop.OnBack(nullptr);
     EXPECT_FALSE(flow.shown);
-    EXPECT_EQ(flow.mode, ShopFlow::kModeStageMap);
+    EXPECT_EQ(flow.mode, kModeStageMap);
     EXPECT_TRUE(shop.IsInputBlocked());
     EXPECT_FALSE(shop.AreTooltipsEnabled());
 }
@@ -386,30 +386,30 @@ TEST_F(ShopTest, TheTutorialPointsAtOneThingAtATime) {
         int mode;
         const char* enabled; // the one buy button left enabled in mode 29, or ""
     } cases[] = {
-        {"the scroll first", {{kScroll, {2, 1}}}, 100, {}, 14, ShopFlow::kModeShopHint, "scroll_buy"},
-        {"an unaffordable scroll holds", {{kScroll, {2, 1}}}, 10, {}, -1, ShopFlow::kModeShop, ""},
-        {"buy a totem", {{kScroll, {2, 2}}, {kTime, {2, 1}}}, 500, {14}, 12, ShopFlow::kModeHint, ""},
-        {"help", {{kScroll, {2, 2}}}, 0, {14, 12}, 17, ShopFlow::kModeHint, ""},
+        {"the scroll first", {{kScroll, {2, 1}}}, 100, {}, 14, kModeShopHint, "scroll_buy"},
+        {"an unaffordable scroll holds", {{kScroll, {2, 1}}}, 10, {}, -1, kModeShop, ""},
+        {"buy a totem", {{kScroll, {2, 2}}, {kTime, {2, 1}}}, 500, {14}, 12, kModeHint, ""},
+        {"help", {{kScroll, {2, 2}}}, 0, {14, 12}, 17, kModeHint, ""},
         {"the totem's buy button",
          {{kScroll, {2, 2}}, {kTime, {2, 1}}},
          500,
          {14, 12, 17},
          13,
-         ShopFlow::kModeShopHint,
+         kModeShopHint,
          "totem_time_buy"},
         {"place an unaffordable totem",
          {{kScroll, {2, 2}}, {kTime, {4, 2}}},
          10,
          {14, 12, 17, 13},
          16,
-         ShopFlow::kModeShopHint,
+         kModeShopHint,
          ""},
         {"slots full",
          {{kScroll, {2, 2}}, {kTime, {2, 2}}, {kShuffle, {2, 2}}},
          0,
          {14, 12, 17, 13, 16},
          -1,
-         ShopFlow::kModeShop,
+         kModeShop,
          ""},
     };
     for (const Case& c : cases) {
@@ -431,7 +431,7 @@ TEST_F(ShopTest, TheTutorialPointsAtOneThingAtATime) {
         }
         EXPECT_EQ(flow.mode, c.mode) << c.what;
         EXPECT_GE(profile->money, 0) << c.what;
-        if (c.mode == ShopFlow::kModeShopHint) {
+        if (c.mode == kModeShopHint) {
             EXPECT_FALSE(s.FindChild("back_button")->IsEnabled()) << c.what;
             for (int g = 0; g < ZorvatineShop::kGoodsCount; ++g) {
                 GUIWindow* buy = s.GetGoods(g).GetBuyWindow();
@@ -443,7 +443,7 @@ TEST_F(ShopTest, TheTutorialPointsAtOneThingAtATime) {
             GoodsItem& time = s.GetGoods(kTime);
             time.OnBuy(nullptr);
             EXPECT_EQ(profile->money, 10) << "the pointer's target buys nothing unaffordable";
-            EXPECT_EQ(flow.mode, ShopFlow::kModeShop) << "its click closed the hint";
+            EXPECT_EQ(flow.mode, kModeShop) << "its click closed the hint";
             EXPECT_TRUE(s.FindChild("back_button")->IsEnabled());
         }
     }

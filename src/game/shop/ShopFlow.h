@@ -1,19 +1,12 @@
 #pragma once
 #include "core/Vector3.h"
+#include "game/GameMode.h"
 #include <cstdint>
 
 // What the shop asks of the game flow that shows it: the mode machine, the
 // tutorial pointers, and whether a dialogue or the fade covers the screen.
 class ShopFlow {
 public:
-    // The mode the shop shows in, the one it waits in while a pointer holds
-    // everything but its target, and the modes its buttons ask for.
-    static constexpr int32_t kModeStageMap = 3;
-    static constexpr int32_t kModeShop = 4;
-    static constexpr int32_t kModeToLevel = 27;
-    static constexpr int32_t kModeHint = 28;
-    static constexpr int32_t kModeShopHint = 29;
-
     virtual ~ShopFlow() = default;
     [[nodiscard]] virtual int32_t GetMode() const = 0;
     virtual void SetMode(int32_t mode) = 0;

@@ -267,7 +267,7 @@ bool ZorvatineShop::TutorialStep() {
         if (scrollBuy != nullptr && scrollBuy->IsEnabled()) {
             HoldOn(scrollBuy, true);
             PointAt(kHintScroll, ModelPosition(scrollBuy));
-            m_owner->SetMode(ShopFlow::kModeShopHint);
+            m_owner->SetMode(kModeShopHint);
         } else if ((m_backButton != nullptr && !m_backButton->IsEnabled()) ||
                    (m_playButton != nullptr && !m_playButton->IsEnabled())) {
             SetButtonsEnabled(true);
@@ -290,7 +290,7 @@ bool ZorvatineShop::TutorialStep() {
         if (GUIWindow* target = FindTutorialTarget(false, true); target != nullptr) {
             HoldOn(target, true);
             PointAt(kHintTotemBought, ModelPosition(target));
-            m_owner->SetMode(ShopFlow::kModeShopHint);
+            m_owner->SetMode(kModeShopHint);
             return true;
         }
     }
@@ -303,7 +303,7 @@ bool ZorvatineShop::TutorialStep() {
             });
             HoldOn(target, owner != m_goods.end() && owner->CanBuy());
             PointAt(kHintPlaceTotem, Offset(ModelPosition(target)));
-            m_owner->SetMode(ShopFlow::kModeShopHint);
+            m_owner->SetMode(kModeShopHint);
             return true;
         }
     }
@@ -433,7 +433,7 @@ bool ZorvatineShop::PutInSlot(int32_t goods, bool testOnly) {
 }
 
 void ZorvatineShop::OnPlay(GUIWindow* sender) {
-    if (m_owner->GetMode() == ShopFlow::kModeToLevel) return;
+    if (m_owner->GetMode() == kModeToLevelFade) return;
     if (sender == m_playButton && CanPlaceTotem(true)) {
         const GUITextTable& texts = *GUISystem::Instance()->GetTextTable();
         ShowYesNoMessage(texts.GetText("hint_18_title"), texts.GetText("hint_18"),
@@ -443,7 +443,7 @@ void ZorvatineShop::OnPlay(GUIWindow* sender) {
     Leave();
     MoveToFront(false);
     cUserData::Instance()->SaveAll();
-    m_owner->SetMode(ShopFlow::kModeToLevel);
+    m_owner->SetMode(kModeToLevelFade);
     SetTransition(kWorking);
     SetInputBlocked(true);
 }
@@ -455,7 +455,7 @@ void ZorvatineShop::OnBack(GUIWindow* /*sender*/) {
     // A pointer shown in its first second would keep the flow in its own
     // mode, and the map would come up under a shop that no longer works.
     if (m_owner->IsHintShown()) m_owner->CloseHint();
-    m_owner->SetMode(ShopFlow::kModeStageMap);
+    m_owner->SetMode(kModeStageMap);
 }
 
 void ZorvatineShop::Leave() {
