@@ -38,7 +38,7 @@ void Raise(ChipCounter& counter) {
 } // namespace
 
 Chip::Chip(bool hintChip)
-    : hint(hintChip), free(!hintChip), released(free), none(std::make_unique<ChipNone>()),
+    : hint(hintChip), free(!hintChip), none(std::make_unique<ChipNone>()),
       swap(std::make_unique<ChipSwap>(this, none.get())),
       unswap(std::make_unique<ChipUnswap>(this, none.get())),
       move(std::make_unique<ChipMove>(this, none.get())),
@@ -200,6 +200,7 @@ void Chip::StartReshuffle() {
 }
 
 void Chip::Release() {
+    const bool wasInPlay = !free;
     free = true;
     if (cell != nullptr) {
         cell->SetChip(nullptr);
@@ -214,7 +215,7 @@ void Chip::Release() {
     current = none.get();
     shown = false;
     RefreshLayers();
-    released = true;
+    released = released || wasInPlay;
 }
 
 bool Chip::StartKeyGlow(float delay) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class Cell;
@@ -34,6 +35,10 @@ public:
     static constexpr int kBomb = 4;
 
     static constexpr int32_t kStoneKind = 9;
+    // The frame of the chip pictures that shows a kind: the stone's is 7.
+    [[nodiscard]] static constexpr float FrameOfKind(int32_t kind) {
+        return kind == kStoneKind ? 7.0f : static_cast<float>(kind);
+    }
     // Reported for a cell without a chip; a chip never carries it.
     static constexpr int32_t kNoChipKind = 11;
 
@@ -112,7 +117,9 @@ public:
     [[nodiscard]] bool IsScoring() const { return GetStateType() == 4; }
     [[nodiscard]] bool IsHint() const { return hint; }
     [[nodiscard]] bool IsFree() const { return free; }
-    [[nodiscard]] bool IsReleased() const { return released; }
+    // True once after a chip in play is released: the chip manager puts it
+    // back on its free list then, and only then.
+    [[nodiscard]] bool TakeRelease() { return std::exchange(released, false); }
     // Null while the slot has no layer.
     [[nodiscard]] ChipItem* GetLayer(int layerSlot) const;
 
@@ -128,7 +135,7 @@ private:
 
     bool hint;
     bool free;
-    bool released;
+    bool released = false; // released from play, not yet back on the free list
     bool shown = false;
     Matrix4 transform;
     BoundingVolume bounds;

@@ -12,10 +12,6 @@ std::unique_ptr<ModelInstance> CopyModel(const ModelInstance& model) {
     return std::make_unique<ModelInstance>(model);
 }
 
-float FrameOf(int32_t kind) {
-    return kind == Chip::kStoneKind ? 7.0f : static_cast<float>(kind);
-}
-
 void SetModelLoop(ModelInstance& model, const std::string& name, bool loop) {
     if (HasState(model, name)) model.animation.SetLoop(name, loop);
 }
@@ -72,7 +68,7 @@ void ChipMain::RenderHighlight(float alpha) {
 
 void ChipMain::RefreshKind() {
     currentModel = Item(Chip::kKey) == 0 ? models.front().get() : models.back().get();
-    const float frame = FrameOf(Item(Chip::kKind));
+    const float frame = Chip::FrameOfKind(Item(Chip::kKind));
     currentModel->frame = frame;
     highlight->frame = frame;
 }

@@ -80,12 +80,7 @@ ChipManager::ChipManager() {
     prototypes[2] = std::make_unique<ChipIce>();
     prototypes[3] = std::make_unique<ChipTough>();
     prototypes[4] = std::make_unique<ChipBomb>();
-    // A copy starts with its bounds reset and its vertices laid out by its
-    // first update: the chip bounds are measured from those vertices.
-    const std::unique_ptr<ModelInstance> chip = CopyTemplateModel("chips\\chips\\i_chip");
-    chip->Update();
-    chip->ComputeBounds();
-    chipBounds.Copy(chip->bounds);
+    chipBounds.Copy(MeasuredTemplateModel("chips\\chips\\i_chip")->bounds);
     for (const char* name : kSoundNames) {
         sounds.emplace_back();
         sounds.back().SetByName(name);
@@ -212,10 +207,8 @@ void ChipManager::Update() {
     for (size_t i = 0; i < pool.size(); ++i) {
         Chip& chip = *pool[i];
         chip.Update(true);
-        if (chip.IsFree() && chip.IsReleased()) {
-            const auto index = static_cast<int32_t>(i);
-            if (std::find(freeList.begin(), freeList.end(), index) == freeList.end())
-                freeList.push_back(index);
+        if (chip.IsFree()) {
+            if (chip.TakeRelease()) freeList.push_back(static_cast<int32_t>(i));
             continue;
         }
         allIdle = allIdle && chip.IsIdle();

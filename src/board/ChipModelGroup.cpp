@@ -27,6 +27,13 @@ std::unique_ptr<ModelInstance> CopyTemplateModel(const std::string& name) {
     return std::make_unique<ModelInstance>(cModelRef(), 0);
 }
 
+std::unique_ptr<ModelInstance> MeasuredTemplateModel(const std::string& name) {
+    std::unique_ptr<ModelInstance> copy = CopyTemplateModel(name);
+    copy->Update();
+    copy->ComputeBounds();
+    return copy;
+}
+
 bool HasState(const ModelInstance& model, const std::string& name) {
     return model.animation.GetSequences().count(name) != 0;
 }

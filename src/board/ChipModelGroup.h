@@ -12,6 +12,10 @@ class ModelInstance;
 // A copy of the GUI model map's template of that name, or an instance
 // without a model when the map has none.
 [[nodiscard]] std::unique_ptr<ModelInstance> CopyTemplateModel(const std::string& name);
+// The same copy laid out and measured: a copy starts with its bounds reset
+// and lays its vertices out in its first update, so the bounds are computed
+// from those vertices after one.
+[[nodiscard]] std::unique_ptr<ModelInstance> MeasuredTemplateModel(const std::string& name);
 [[nodiscard]] bool HasState(const ModelInstance& model, const std::string& name);
 
 // Model instances animated, faded and drawn together as one picture, filled

@@ -147,9 +147,11 @@ void ChipScore::Enter() {
     if (chip->reason == 0) delay = Tuning().lightning_time;
 }
 
+// Every scored chip, survivors too, is granted a second mana point as it
+// leaves the state; the stages' mana needs are tuned to the two.
 ChipState* ChipScore::Finish() {
     result = next;
-    Apply();
+    BoardHost::Get().AddMana(1.0f);
     return result;
 }
 
@@ -181,8 +183,7 @@ void ChipScore::Apply() {
     }
     chip->ClearMatch();
     if (reacted || bomb != 0) chip->Refresh();
-    // Every scored chip, survivors too, is granted mana here and again by the
-    // second run from Finish; the stages' mana needs are tuned to that.
+    // The first of the chip's two mana points; Finish grants the second.
     BoardHost::Get().AddMana(1.0f);
     if (!chip->marked) return;
     const Vector3 position = chip->GetPosition();

@@ -130,14 +130,17 @@ std::unique_ptr<MovePath> LinkManager::BuildPathAlong(const Link& link, int32_t 
 
 void LinkManager::LaunchCrossEmitters(const Chip& chip, std::vector<std::unique_ptr<CrossEmitter>>& emitters,
                                       float limit, float factor) const {
-    for (const auto& link : links) {
-        const auto entry = std::find_if(link->cells.begin(), link->cells.end(),
-                                        [&chip](const Cell* cell) { return cell->chip == &chip; });
-        if (entry == link->cells.end()) continue;
-        const auto start = static_cast<int32_t>(entry - link->cells.begin());
+    const Cell* cell = chip.cell;
+    if (cell == nullptr || cell->chip != &chip) return;
+    const auto through = m_linksThrough.find(cell);
+    if (through == m_linksThrough.end()) return;
+    for (const size_t index : through->second) {
+        Link& link = *links[index];
+        const auto entry = std::find(link.cells.begin(), link.cells.end(), cell);
+        const auto start = static_cast<int32_t>(entry - link.cells.begin());
         auto emitter = std::make_unique<CrossEmitter>();
-        emitter->link = link.get();
-        emitter->paths = {BuildPathAlong(*link, start, 1), BuildPathAlong(*link, start, -1)};
+        emitter->link = &link;
+        emitter->paths = {BuildPathAlong(link, start, 1), BuildPathAlong(link, start, -1)};
         const float duration = std::min(emitter->paths[0]->length, limit) * factor;
         for (auto& system : emitter->systems) {
             system = ParticleManager::Instance()->CopySystem(ParticleManager::kPowerUpCross);

@@ -44,7 +44,7 @@ public:
 
     // For each link through the chip's cell, in order, an emitter whose two
     // systems emit for min(forward path length, limit) x factor seconds,
-    // appended to emitters.
+    // appended to emitters; none for a chip that no cell holds.
     void LaunchCrossEmitters(const Chip& chip, std::vector<std::unique_ptr<CrossEmitter>>& emitters, float limit,
                              float factor) const;
 

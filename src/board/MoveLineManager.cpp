@@ -76,6 +76,30 @@ void CollectLeaves(MoveLineManager::Node& node, std::vector<MoveLineManager::Nod
     order.push_back(&node);
 }
 
+// Leaves first, depth first; then each parent once all its children are
+// listed, scanning again from the start after each one added.
+std::vector<MoveLineManager::Node*> OrderNodes(MoveLineManager::Node& root) {
+    std::vector<MoveLineManager::Node*> order;
+    CollectLeaves(root, order);
+    const auto allDone = [](const MoveLineManager::Node& node) {
+        return std::all_of(node.children.begin(), node.children.end(),
+                           [](const std::unique_ptr<MoveLineManager::Node>& child) { return child->done; });
+    };
+    size_t i = 0;
+    while (i < order.size()) {
+        MoveLineManager::Node* parent = order[i]->parent;
+        ++i;
+        if (parent == nullptr) continue;
+        if (!parent->done && allDone(*parent)) parent->done = true;
+        if (parent->done && !parent->listed) {
+            parent->listed = true;
+            order.push_back(parent);
+            i = 0;
+        }
+    }
+    return order;
+}
+
 } // namespace
 
 MoveLineManager::MoveLineManager() = default;
@@ -83,7 +107,6 @@ MoveLineManager::~MoveLineManager() = default;
 
 void MoveLineManager::Build(const std::vector<LevelCellList>& lines) {
     m_current = nullptr;
-    m_order.clear();
     entries.clear();
     linePaths.clear();
     roots.clear();
@@ -136,6 +159,7 @@ MoveLineManager::Entry MoveLineManager::MakeEntry(Node& root) const {
     entry.rootPosition = root.cell->position;
     entry.spawnPoint = entry.rootPosition;
     entry.firstChildPosition = entry.rootPosition;
+    entry.order = OrderNodes(root);
     if (root.children.empty()) return entry;
     const Cell* first = root.children.front()->cell;
     entry.firstChildPosition = first->position;
@@ -182,8 +206,7 @@ void MoveLineManager::PushSpawnPoint(Node& root) {
 
 bool MoveLineManager::FillTree(std::vector<Cell*>& filled) {
     if (ChipManager::Instance()->reshuffling) return false;
-    OrderNodes(*m_current->root);
-    for (Node* node : m_order) {
+    for (Node* node : m_current->order) {
         if (node->awaited != nullptr && !node->awaited->IsIdle()) continue;
         node->awaited = nullptr;
         if (node->cell->chip != nullptr) continue;
@@ -201,29 +224,6 @@ bool MoveLineManager::FillTree(std::vector<Cell*>& filled) {
         MoveDown(*node, *above, filled);
     }
     return true;
-}
-
-// Leaves first, depth first; then each parent once all its children are
-// listed, scanning again from the start after each one added.
-void MoveLineManager::OrderNodes(Node& root) {
-    m_order.clear();
-    CollectLeaves(root, m_order);
-    const auto allDone = [](const Node& node) {
-        return std::all_of(node.children.begin(), node.children.end(),
-                           [](const std::unique_ptr<Node>& child) { return child->done; });
-    };
-    size_t i = 0;
-    while (i < m_order.size()) {
-        Node* parent = m_order[i]->parent;
-        ++i;
-        if (parent == nullptr) continue;
-        if (!parent->done && allDone(*parent)) parent->done = true;
-        if (parent->done && !parent->listed) {
-            parent->listed = true;
-            m_order.push_back(parent);
-            i = 0;
-        }
-    }
 }
 
 void MoveLineManager::MoveDown(Node& node, Node& from, std::vector<Cell*>& filled) {

@@ -23,7 +23,7 @@ public:
         Chip* awaited = nullptr; // borrowed: a chip moving towards the cell that the tree waits for
         Node* parent = nullptr;  // null for a root
         uint32_t depth = 0;
-        bool done = false; // scratch, while the nodes are ordered
+        bool done = false; // scratch, while Build orders the nodes
         bool listed = false;
         std::vector<std::unique_ptr<Node>> children; // in the order the lines were read
     };
@@ -36,6 +36,9 @@ public:
         Vector2 spacing;
         Vector2 spawnPoint; // where the tree's next new chip is made
         Node* root = nullptr;
+        // The tree's nodes in refill order, each after its children; fixed
+        // with the tree by Build.
+        std::vector<Node*> order;
     };
 
     MoveLineManager();
@@ -61,12 +64,10 @@ private:
     void PushSpawnPoint(Node& node);
     // False when the tree waits for a moving chip, or for a reshuffle.
     bool FillTree(std::vector<Cell*>& filled);
-    void OrderNodes(Node& root);
     void MoveDown(Node& node, Node& from, std::vector<Cell*>& filled);
     void CreateAt(Node& node, std::vector<Cell*>& filled);
     // Appends the way down to the node from the start point, or from the root.
     static void AppendFallPath(const Node& node, const std::optional<Vector3>& start, MovePath& path);
 
-    std::vector<Node*> m_order; // scratch: every node after its children
     Entry* m_current = nullptr; // the entry being refilled
 };

@@ -30,9 +30,7 @@ Vector3 Point(const Vector2& v) {
 }
 
 float TemplateWidth(const char* name) {
-    const std::unique_ptr<ModelInstance> copy = CopyTemplateModel(name);
-    copy->Update(); // a copy lays its vertices out in its first update
-    copy->ComputeBounds();
+    const std::unique_ptr<ModelInstance> copy = MeasuredTemplateModel(name);
     return copy->bounds.IsEmpty() ? 0.0f : copy->bounds.GetSize().x;
 }
 

@@ -10,10 +10,6 @@
 
 namespace {
 
-float FrameOf(int32_t kind) {
-    return kind == Chip::kStoneKind ? 7.0f : static_cast<float>(kind);
-}
-
 float RowLength(const Matrix4& matrix, int row) {
     const float x = matrix[4 * row];
     const float y = matrix[4 * row + 1];
@@ -77,7 +73,7 @@ bool SelectedItem::Select(Cell* cell, bool drag, bool clicked) {
         lastSwapTarget = nullptr;
         if (selectedChip != nullptr) {
             matrix = selectedChip->GetTransform();
-            frame->frame = FrameOf(selectedChip->GetKind());
+            frame->frame = Chip::FrameOfKind(selectedChip->GetKind());
         }
         effect.Play("appear");
         if (clicked) BoardHost::Get().PlaySound(selectSound, false);

@@ -337,9 +337,11 @@ TEST_F(ChipManagerTest, UpdateFreesReleasedChipsOnceAndReadsTheIdleAndReshuffleF
     const std::vector<Chip*> chips = FillAll();
     EXPECT_TRUE(Manager().freeList.empty());
     chips[1]->Release();
+    chips[1]->Release();
     Manager().Update();
+    chips[1]->Release();
     Manager().Update();
-    EXPECT_EQ(Manager().freeList, (std::vector<int32_t>{1}));
+    EXPECT_EQ(Manager().freeList, (std::vector<int32_t>{1})) << "listed once, however often released";
     EXPECT_TRUE(Manager().allIdle);
     EXPECT_FALSE(Manager().reshuffling);
 

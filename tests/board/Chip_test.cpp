@@ -248,7 +248,9 @@ TEST_F(ChipTest, ReleaseFreesTheChipAndItsCell) {
     EXPECT_EQ(board.CellAt(1).chip, nullptr);
     EXPECT_EQ(chip.cell, nullptr);
     EXPECT_TRUE(chip.IsFree());
-    EXPECT_TRUE(chip.IsReleased());
+    EXPECT_TRUE(chip.TakeRelease());
+    chip.Release();
+    EXPECT_FALSE(chip.TakeRelease()) << "a free chip released again is not handed back twice";
     EXPECT_FALSE(chip.IsShown());
     EXPECT_EQ(chip.GetItemValue(Chip::kKey), 0);
     EXPECT_EQ(chip.GetItemValue(Chip::kIce), 1) << "the other values stay";
