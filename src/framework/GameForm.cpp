@@ -125,6 +125,11 @@ void GameForm::ConnectChildEvent(const std::string& child, const std::string& ev
     if (GUIWindow* window = FindChild(child); window != nullptr) window->Subscribe(event, delegate);
 }
 
+void GameForm::SetChildProperty(const std::string& child, const std::string& property,
+                                const std::string& value) {
+    if (GUIWindow* window = FindChild(child); window != nullptr) window->SetProperty(property, value);
+}
+
 void GameForm::FindNumberedChildren(const std::string& prefix, std::vector<GUIWindow*>& found,
                                     int first) const {
     for (int number = first;; ++number) {

@@ -50,6 +50,8 @@ public:
     // Nothing when there is no direct child of that name.
     void ConnectChildEvent(const std::string& child, const std::string& event,
                            const DelegatePtr<GUIWindow*>& delegate);
+    // The child of that name (FindChild), when there is one, gets the property.
+    void SetChildProperty(const std::string& child, const std::string& property, const std::string& value);
     // prefix_first, prefix_(first+1), ... up to the first missing number.
     void FindNumberedChildren(const std::string& prefix, std::vector<GUIWindow*>& found, int first) const;
     // In child order, every direct child whose "object" is the name.

@@ -38,11 +38,6 @@ GameOptions::GameOptions(const std::string& layout, GameState* returnState)
 
 GameOptions::~GameOptions() = default;
 
-void GameOptions::SetChildProperty(const std::string& child, const std::string& property,
-                                   const std::string& text) {
-    if (GUIWindow* window = FindChild(child); window != nullptr) window->SetProperty(property, text);
-}
-
 void GameOptions::Show() {
     GameMenuBase::Show();
     const cSoundSystem& sound = *cSoundSystem::Instance();

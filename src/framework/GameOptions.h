@@ -28,8 +28,6 @@ public:
 
 private:
     void Close();
-    // Sets the property on the child, when there is one.
-    void SetChildProperty(const std::string& child, const std::string& property, const std::string& text);
 
     GameState* m_returnState; // borrowed; may be null
     float m_savedEffectVolume = 1.0f;

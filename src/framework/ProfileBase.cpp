@@ -96,7 +96,7 @@ std::string ProfileBase::GetPath() const {
 }
 
 void ProfileBase::LoadOrCreate() {
-    if (!Load()) Save();
+    if (!Load() || !UserFile::Exists(GetPath())) Save();
 }
 
 bool ProfileBase::Save() {

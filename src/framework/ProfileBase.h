@@ -18,7 +18,8 @@ public:
     ProfileBase& operator=(const ProfileBase&) = delete;
     virtual ~ProfileBase() = default;
 
-    // Load; when there is no readable file, Save writes the present values.
+    // Load; when there is no readable file, Save writes the present values,
+    // and the values read from the backup when only the backup was readable.
     virtual void LoadOrCreate();
     // Writes the file whole (safely: see UserFile). False, logged, when it
     // could not be written; the previous file then stays.

@@ -16,11 +16,6 @@ void Reached(SaveStep step) {
     if (s_stepHook != nullptr) s_stepHook(step);
 }
 
-bool Exists(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(platform::NativePath(path), error);
-}
-
 bool WriteTemporary(const std::string& temporary, const cMemoryStream& bytes) {
     cFileStream file(temporary, cFileStream::CreateAlways, cFileStream::AccessRead | cFileStream::AccessWrite,
                      cFileStream::ShareRead);
@@ -64,6 +59,11 @@ bool ReadOrSetAside(const std::string& path, const char* what, const Parser& par
 }
 
 } // namespace
+
+bool Exists(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(platform::NativePath(path), error);
+}
 
 void WriteHeader(cStream& stream, const std::string& magic, uint32_t version) {
     stream.Write(magic.data(), static_cast<uint32_t>(magic.size()));

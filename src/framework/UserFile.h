@@ -41,6 +41,9 @@ bool Write(const std::string& path, const cMemoryStream& bytes, const char* what
 using Parser = std::function<bool(cStream&)>;
 bool Read(const std::string& path, const char* what, const Parser& parse);
 
+// Whether the file itself is there (a backup does not count).
+bool Exists(const std::string& path);
+
 // Deletes the file with its backup; true when the file is gone.
 bool Delete(const std::string& path);
 

@@ -46,7 +46,7 @@ cProfileManager::cProfileManager(ProfileCreator* factory) : creator(factory) {
     CreateDirectoryRecursive(creator->base_folder + "\\usersdata");
     if (!Load()) {
         RebuildFromFiles();
-        Save();
+        SaveList();
     }
     if (current == nullptr && !profile_list.empty()) Select(profile_list.begin()->first);
 }
@@ -97,25 +97,35 @@ void cProfileManager::RebuildFromFiles() {
 }
 
 bool cProfileManager::Save() {
+    const bool listSaved = SaveList();
+    const bool profileSaved = current == nullptr || current->Save();
+    return listSaved && profileSaved;
+}
+
+bool cProfileManager::SaveList() const {
     cMemoryStream bytes;
     UserFile::WriteHeader(bytes, creator->magic, creator->version);
     WriteU32(bytes, static_cast<uint32_t>(profile_list.size()));
     for (const auto& entry : profile_list)
         WriteWideString(bytes, entry.first);
     WriteWideString(bytes, current != nullptr ? current->name : std::u16string());
-    const bool listSaved = UserFile::Write(GetPath(), bytes, kWhat);
-    const bool profileSaved = current == nullptr || current->Save();
-    return listSaved && profileSaved;
+    return UserFile::Write(GetPath(), bytes, kWhat);
 }
 
 bool cProfileManager::Select(const std::u16string& name) {
     const auto found = profile_list.find(name);
     if (found == profile_list.end()) return false;
     if (current != nullptr) current->Save();
-    current = found->second.get();
-    current->LoadOrCreate();
-    Save();
+    MakeCurrent(*found->second);
+    SaveList();
     return true;
+}
+
+// Reading the profile (or writing it when it has no file) is all the profile
+// needs here: its file holds what it holds.
+void cProfileManager::MakeCurrent(ProfileBase& profile) {
+    current = &profile;
+    current->LoadOrCreate();
 }
 
 ProfileBase* cProfileManager::Create(const std::u16string& name) {
@@ -124,7 +134,7 @@ ProfileBase* cProfileManager::Create(const std::u16string& name) {
     Add(name);
     ProfileBase* profile = profile_list[name].get();
     profile->DeleteFile();
-    Save();
+    SaveList();
     return profile;
 }
 
@@ -137,19 +147,20 @@ bool cProfileManager::Rename(const std::u16string& oldName, const std::u16string
     std::unique_ptr<ProfileBase> profile = std::move(from->second);
     profile_list.erase(from);
     profile_list[newName] = std::move(profile);
-    Save();
+    SaveList();
     return true;
 }
 
 bool cProfileManager::Delete(const std::u16string& name) {
     const auto found = profile_list.find(name);
     if (found == profile_list.end()) return false;
+    // The deleted profile is not saved on its way out: its file goes with it.
     if (found->second.get() == current) {
         const auto next = std::next(found);
         if (next != profile_list.end())
-            Select(next->first);
+            MakeCurrent(*next->second);
         else if (found != profile_list.begin())
-            Select(std::prev(found)->first);
+            MakeCurrent(*std::prev(found)->second);
         else
             current = nullptr;
     }
@@ -157,6 +168,6 @@ bool cProfileManager::Delete(const std::u16string& name) {
     profile_list.erase(found);
     profile->DeleteFile();
     profile.reset();
-    Save();
+    SaveList();
     return true;
 }

@@ -25,6 +25,8 @@ public:
 
     // Saves the profile current before, makes the named one current and reads
     // (or first writes) its file, then saves the list. False for an unknown name.
+    // The changes to the list below write the list only: the current profile's
+    // file is written where the profile changed, by Save.
     bool Select(const std::u16string& name);
     // A new, unselected profile; a stale file at its path is deleted and the
     // list saved. Null for a name in use or one of 0 or more than 60 units.
@@ -49,6 +51,8 @@ public:
 private:
     [[nodiscard]] std::string GetPath() const;
     void Add(const std::u16string& name);
+    bool SaveList() const;
+    void MakeCurrent(ProfileBase& profile);
     // Every profile file that names a valid profile, for a list that was lost.
     void RebuildFromFiles();
 };

@@ -62,11 +62,7 @@ void GameLogic::ShowHint(int32_t hint, const Vector3& target, int32_t stepFlag) 
         LOG_WARNING("Hint %d does not exist; nothing is shown", hint);
         return;
     }
-    if (Profile* profile = Profile::GetCurrent(); profile != nullptr) {
-        if (profile->hint_flags.size() < static_cast<size_t>(kHintCount))
-            profile->hint_flags.resize(kHintCount);
-        profile->hint_flags[static_cast<size_t>(hint)] = true;
-    }
+    if (Profile* profile = Profile::GetCurrent(); profile != nullptr) profile->MarkHintShown(hint);
     if (click_here_form == nullptr) {
         click_here_form = new GameForm("click_here", nullptr);
         click_here_form->Open(ResourceHandle<GUIFormResource>("gui\\windows\\click_here_window"));

@@ -248,7 +248,7 @@ void GameLogic::EnterShop() {
         return;
     }
     Profile* profile = Profile::GetCurrent();
-    if (profile == nullptr || profile->seen_dialogs["dialog_shop"]) return;
+    if (profile == nullptr || profile->HasSeenDialog("dialog_shop")) return;
     profile->seen_dialogs["dialog_shop"] = true;
     ShowDialogue("dialog_shop");
     return_mode = kModeShop;

@@ -163,14 +163,13 @@ void GameLogic::UpdateComics() {
 void GameLogic::UpdateStageMap() {
     Profile* profile = Profile::GetCurrent();
     if (profile == nullptr || stage_screen == nullptr) return;
-    constexpr size_t kMapHint = 24;
-    const bool hinted = profile->hint_flags.size() > kMapHint && profile->hint_flags[kMapHint];
-    if (!hinted && (profile->furthest_location > 0 || profile->furthest_stage > 0)) {
+    constexpr int32_t kMapHint = 24;
+    if (!profile->IsHintShown(kMapHint) && (profile->furthest_location > 0 || profile->furthest_stage > 0)) {
         Vector3 place;
         if (GUIWindow* tab = stage_screen->FindChild("button_zakladka_out_0");
             tab != nullptr && tab->GetVisual().GetModel() != nullptr)
             place = tab->GetVisual().GetModel()->bounds.GetCenter();
-        ShowHint(static_cast<int32_t>(kMapHint), place, 0);
+        ShowHint(kMapHint, place, 0);
         return;
     }
     if (!profile->is_test_profile) return;

@@ -111,7 +111,7 @@ void ShowText(GUIWindow* window, const std::u16string& text) {
         window->SetProperty("text", WideToString(text));
 }
 
-void SetChildText(GUIWindow* parent, const char* child, const std::u16string& text) {
+void SetChildText(GUIWindow* parent, const std::string& child, const std::u16string& text) {
     if (parent == nullptr) return;
     if (GUIWindow* window = parent->FindChild(child); window != nullptr) ShowText(window, text);
 }
@@ -328,7 +328,7 @@ void GamePanel::Start(const StageInfo& stage) {
     AddMana(0.0f);
     ShowNumber(coins_text, coins);
     SetKeysText(0, keys_needed);
-    SetAnimationPositions(0.0f);
+    RestartFlask();
 
     panel_form->SetAnimation("start");
     panel_form->Update();
@@ -391,8 +391,9 @@ void GamePanel::Update(float dt) {
     });
     if (InputManager::Instance()->IsKeyPressed(kEscapeKey)) OpenMenu();
     if (reset_animations && panel_form->GetTransition() == GameForm::kWorking) {
-        for (ModelAnimation* animation :
-             {clock_shade, clock_arrow, flask, flask_top, bubbles_mana, bubbles_top})
+        for (ModelAnimation* animation : {clock_shade, clock_arrow})
+            if (animation != nullptr) animation->SetSequence("main");
+        for (ModelAnimation* animation : FlaskAnimations())
             if (animation != nullptr) animation->SetSequence("main");
         reset_animations = false;
     }
@@ -575,9 +576,7 @@ void GamePanel::AddMana(float amount) {
         ++mana_fills;
         if (mana_fills >= 2 && mana_fills <= 4) GrantTrophy("mana", mana_fills - 1);
         if (logic != nullptr && logic->IsTrophyRoomSuspended()) logic->ResumeTrophyRoom();
-        AddScore(kBonusPoints, Vector3{});
-        SetChildText(panel_form, "mana_bonus_score", u"+1500");
-        panel_form->SetAnimation("mana");
+        GrantBonus("mana");
         PlayOnce(mana_sound);
     }
     mana = mana_need;
@@ -585,26 +584,30 @@ void GamePanel::AddMana(float amount) {
 
 float GamePanel::DrainMana(float amount) {
     mana = std::max(mana - amount, 0.0f);
-    const std::array<ModelAnimation*, 4> animations = {flask, flask_top, bubbles_mana, bubbles_top};
-    if (amount < -10000.0f) SetAnimationPositions(0.0f);
     const float target = Fraction(mana, mana_need);
     const float dt = cTimerManager::Instance()->GetFrameTime();
     float shown = 0.0f;
-    for (ModelAnimation* animation : animations)
+    for (ModelAnimation* animation : FlaskAnimations())
         if (animation != nullptr)
             shown = std::max(shown, ApproachFrame(*animation, dt, target * SpanOf(*animation)));
     return mana_need * shown;
 }
 
-void GamePanel::SetAnimationPositions(float position) {
-    for (ModelAnimation* animation : {flask, flask_top, bubbles_mana, bubbles_top})
-        if (animation != nullptr) animation->SetPosition(position);
+void GamePanel::RestartFlask() {
+    for (ModelAnimation* animation : FlaskAnimations())
+        if (animation != nullptr) animation->SetPosition(0.0f);
 }
 
 void GamePanel::SandBonus() {
+    GrantBonus("sand");
+}
+
+// The points of a full flask or of the sand, shown in the panel's "<what>_bonus_score"
+// with its animation "<what>".
+void GamePanel::GrantBonus(const std::string& what) {
     AddScore(kBonusPoints, Vector3{});
-    SetChildText(panel_form, "sand_bonus_score", u"+1500");
-    panel_form->SetAnimation("sand");
+    SetChildText(panel_form, what + "_bonus_score", u"+" + IntToWideString(kBonusPoints));
+    panel_form->SetAnimation(what);
 }
 
 void GamePanel::UpdateTotems() {
@@ -650,9 +653,7 @@ void GamePanel::ReadyTotem(size_t slot, int32_t readyIndex) {
     if (button == nullptr) return;
     Profile* profile = Profile::GetCurrent();
     const Vector3 place = ModelCentre(button);
-    const bool hintShown = profile != nullptr &&
-                           static_cast<size_t>(kHintTotemReady) < profile->hint_flags.size() &&
-                           profile->hint_flags[kHintTotemReady];
+    const bool hintShown = profile != nullptr && profile->IsHintShown(kHintTotemReady);
     if (!hintShown && logic != nullptr) {
         logic->ShowHint(kHintTotemReady, Vector3{place.x - 40.0f, place.y, place.z}, 0);
         RequestMode(kModeTotemHint);
@@ -681,8 +682,7 @@ void GamePanel::PayTotemCoins(int32_t reached) {
 void GamePanel::OnTotemClicked(GUIWindow* button) {
     if (FlowMode() == kModeTotemHint) {
         const Profile* profile = Profile::GetCurrent();
-        if (profile != nullptr && static_cast<size_t>(kHintTotemClicked) < profile->hint_flags.size() &&
-            profile->hint_flags[kHintTotemClicked]) {
+        if (profile != nullptr && profile->IsHintShown(kHintTotemClicked)) {
             button->SetProperty("checked", "true");
             return;
         }

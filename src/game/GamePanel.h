@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -67,8 +68,12 @@ public:
     void AddMana(float amount);
     void SandBonus();
     void AdvanceClock(float dt);
-    // Takes mana out and moves the flask toward it; the mana the flask shows.
+    // Takes mana out (a negative amount adds) and moves the flask toward it;
+    // the mana the flask shows.
     float DrainMana(float amount);
+    // The flask's four animations back to their start, so that the flask
+    // shows empty at once and moves from there (the results screen's last count).
+    void RestartFlask();
 
     void OnTotemClicked(GUIWindow* button);
     void UncheckTotems();
@@ -170,7 +175,10 @@ private:
     void ShowNumber(GUIWindow* window, int32_t value) const;
     void RequestMode(int32_t mode);
     [[nodiscard]] int32_t FlowMode() const;
-    void SetAnimationPositions(float position);
+    void GrantBonus(const std::string& what);
+    [[nodiscard]] std::array<ModelAnimation*, 4> FlaskAnimations() const {
+        return {flask, flask_top, bubbles_mana, bubbles_top};
+    }
 
     void OnMenuClicked(GUIWindow* clicked);
     void OnBackToGameClicked(GUIWindow* clicked);

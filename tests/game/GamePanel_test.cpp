@@ -249,8 +249,11 @@ TEST_F(GamePanelTest, TheFlaskFollowsTheManaAtTwelveFramesASecondAndWithoutManaN
     const float shown = panel.DrainMana(0.0f);
     EXPECT_FLOAT_EQ(fill.GetPosition(), std::min(12.0f * 0.05f, 0.5f * span));
     EXPECT_FLOAT_EQ(shown, panel.mana_need * fill.GetPosition() / span);
+    panel.RestartFlask();
+    EXPECT_FLOAT_EQ(fill.GetPosition(), 0.0f) << "the flask shows empty at once";
     panel.DrainMana(-1000000.0f);
     EXPECT_FLOAT_EQ(panel.mana, 1000025.0f) << "a negative drain adds, as the results screen expects";
+    EXPECT_FLOAT_EQ(fill.GetPosition(), std::min(12.0f * 0.05f, span)) << "and fills from empty";
     panel.mana_need = 0.0f;
     panel.mana = 3.0f;
     EXPECT_FLOAT_EQ(panel.DrainMana(0.0f), 0.0f);

@@ -101,6 +101,13 @@ TEST_F(ProfileTest, ReadingBringsTablesToTheirSizesAndDropsWhatTheShopLacks) {
     EXPECT_EQ(profile.hint_flags.size(), 28u);
     EXPECT_TRUE(profile.hint_flags[0] && !profile.hint_flags[1] && profile.hint_flags[2] &&
                 !profile.hint_flags[3]);
+    profile.MarkHintShown(27);
+    EXPECT_TRUE(profile.IsHintShown(27)) << "a hint past the three stored flags is kept";
+    for (const int32_t outside : {-1, 28}) {
+        profile.MarkHintShown(outside);
+        EXPECT_FALSE(profile.IsHintShown(outside)) << outside;
+    }
+    EXPECT_EQ(profile.hint_flags.size(), 28u) << "a number outside the flags marks nothing";
     EXPECT_TRUE(profile.seen_dialogs.at("a"));
     EXPECT_TRUE(profile.played_minigames.at("minigame_0"));
     EXPECT_TRUE(profile.replaying) << "not stored, so not read";

@@ -28,8 +28,7 @@ public:
     void SetMode(int32_t next) override { mode = next; }
     void ShowHint(int32_t hint, int32_t /*step*/, const Vector3& target) override {
         hints.push_back({hint, target});
-        if (Profile* profile = Profile::GetCurrent(); profile != nullptr)
-            profile->hint_flags[static_cast<size_t>(hint)] = true;
+        if (Profile* profile = Profile::GetCurrent(); profile != nullptr) profile->MarkHintShown(hint);
         shown = true;
         returnMode = mode;
         mode = kModeHint;

@@ -325,6 +325,31 @@ TEST_F(UserFilesTest, CreatingWritesTheListAndSelectingWritesTheProfile) {
     EXPECT_EQ(ann->money, 40) << "selecting the current profile saves it, then reads it back";
 }
 
+// The list changes write the list; the current profile's file is written
+// where the profile changes (a save, a selection away from it), not again
+// after each list change.
+TEST_F(UserFilesTest, ListChangesLeaveTheCurrentProfilesFileAlone) {
+    cProfileManager& profiles = *Start().profiles;
+    for (const char16_t* name : {u"Ann", u"Bob", u"Cid"})
+        ASSERT_NE(profiles.Create(name), nullptr);
+    ASSERT_TRUE(profiles.Select(u"Ann"));
+    Plant(kAnn, DefaultProfile(41)); // stands for a file newer than the copy in memory
+    ASSERT_NE(profiles.Create(u"Dee"), nullptr);
+    ASSERT_TRUE(profiles.Rename(u"Dee", u"Eve"));
+    ASSERT_TRUE(profiles.Delete(u"Eve"));
+    EXPECT_EQ(Read(kAnn), DefaultProfile(41));
+    EXPECT_EQ(Read(kList), ListFile({u"Ann", u"Bob", u"Cid"}, u"Ann"));
+
+    // Deleting the current profile reads its neighbour and writes the list.
+    Plant(kBob, DefaultProfile(7));
+    ASSERT_TRUE(profiles.Delete(u"Ann"));
+    EXPECT_EQ(static_cast<Profile*>(profiles.current)->money, 7);
+    Plant(kBob, DefaultProfile(8));
+    ASSERT_TRUE(profiles.Save());
+    EXPECT_EQ(Read(kBob), DefaultProfile(7)) << "an explicit save writes the current profile";
+    EXPECT_EQ(Read(kList), ListFile({u"Bob", u"Cid"}, u"Bob"));
+}
+
 TEST_F(UserFilesTest, NamesThatOnceSharedAFileKeepTheirOwn) {
     cProfileManager& profiles = *Start().profiles;
     for (const char16_t* name : {u"hь", u"Бd", u"a", u"A"}) {

@@ -256,6 +256,21 @@ bool Profile::ReadBody(cStream& stream) {
     return true;
 }
 
+bool Profile::IsHintShown(int32_t hint) const {
+    return hint >= 0 && static_cast<size_t>(hint) < hint_flags.size() &&
+           hint_flags[static_cast<size_t>(hint)];
+}
+
+void Profile::MarkHintShown(int32_t hint) {
+    if (hint >= 0 && static_cast<size_t>(hint) < hint_flags.size())
+        hint_flags[static_cast<size_t>(hint)] = true;
+}
+
+bool Profile::HasSeenDialog(const std::string& id) const {
+    const auto seen = seen_dialogs.find(id);
+    return seen != seen_dialogs.end() && seen->second;
+}
+
 float Profile::GetUpgradeValue(const int32_t& powerup) const {
     const std::vector<GameLogicConfig::UpgradeList> lists = GameLogicConfig::Instance()->GetUpgrades();
     const auto index = static_cast<size_t>(powerup);

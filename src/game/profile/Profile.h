@@ -72,6 +72,14 @@ public:
     void SetName(const std::u16string& newName) override;
     // The defaults of a new player; seen dialogues and the name stay.
     void Reset();
+    // Tutorial hint n has been shown. The flags have their kHints entries from
+    // construction and from every read; a number outside them reads as not
+    // shown and is not marked.
+    [[nodiscard]] bool IsHintShown(int32_t hint) const;
+    void MarkHintShown(int32_t hint);
+    // Whether the dialogue is marked seen; unlike seen_dialogs[id] it adds
+    // no entry for an id it does not hold.
+    [[nodiscard]] bool HasSeenDialog(const std::string& id) const;
     // Saves the profile (the main menu and the mini-games call it).
     bool Store() { return Save(); }
 

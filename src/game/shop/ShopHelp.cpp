@@ -23,15 +23,12 @@ void ShopHelp::Show() {
     for (GUIWindow* window : m_goodsWindows)
         window->SetVisible(false);
     if (GUIWindow* picture = FindChild(goods); picture != nullptr) picture->SetVisible(true);
-    SetText("title_text", goods + "_title");
-    SetText("text", goods);
+    SetChildProperty("title_text", "text", HelpText(goods + "_title"));
+    SetChildProperty("text", "text", HelpText(goods));
     if (GUIWindow* icon = FindChild(goods + "_icon"); icon != nullptr) icon->SetVisible(true);
     Update();
 }
 
-void ShopHelp::SetText(const char* child, const std::string& id) {
-    GUIWindow* window = FindChild(child);
-    if (window == nullptr) return;
-    window->SetProperty("text",
-                        ToUtf8(GUISystem::Instance()->GetTextTable()->GetSectionText("shop_help", id)));
+std::string ShopHelp::HelpText(const std::string& id) {
+    return ToUtf8(GUISystem::Instance()->GetTextTable()->GetSectionText("shop_help", id));
 }

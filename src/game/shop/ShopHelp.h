@@ -19,7 +19,7 @@ public:
     [[nodiscard]] const std::vector<GUIWindow*>& GetGoodsWindows() const { return m_goodsWindows; }
 
 private:
-    void SetText(const char* child, const std::string& id);
+    [[nodiscard]] static std::string HelpText(const std::string& id);
 
     std::vector<GUIWindow*> m_goodsWindows; // the form's children
 };

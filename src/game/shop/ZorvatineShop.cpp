@@ -17,12 +17,12 @@
 namespace {
 
 // The tutorial hints of the shop and the places their pointers hang off.
-constexpr size_t kHintBuyTotem = 12;
-constexpr size_t kHintTotemBought = 13;
-constexpr size_t kHintScroll = 14;
-constexpr size_t kHintPlaceTotem = 16;
-constexpr size_t kHintHelp = 17;
-constexpr size_t kHintSlotsFull = 26;
+constexpr int32_t kHintBuyTotem = 12;
+constexpr int32_t kHintTotemBought = 13;
+constexpr int32_t kHintScroll = 14;
+constexpr int32_t kHintPlaceTotem = 16;
+constexpr int32_t kHintHelp = 17;
+constexpr int32_t kHintSlotsFull = 26;
 const Vector3 kPointerOffset{20.0f, 100.0f, 0.0f};
 
 // The profile list of each goods and its entry there.
@@ -129,14 +129,13 @@ void ZorvatineShop::BuildGoods() {
         goods.ConnectEvents();
 }
 
-bool ZorvatineShop::Hinted(size_t hint) const {
+bool ZorvatineShop::Hinted(int32_t hint) const {
     const Profile* profile = Profile::GetCurrent();
-    return profile != nullptr && hint < profile->hint_flags.size() && profile->hint_flags[hint];
+    return profile != nullptr && profile->IsHintShown(hint);
 }
 
-void ZorvatineShop::SetHintFlag(size_t hint) const {
-    Profile* profile = Profile::GetCurrent();
-    if (profile != nullptr && hint < profile->hint_flags.size()) profile->hint_flags[hint] = true;
+void ZorvatineShop::SetHintFlag(int32_t hint) const {
+    if (Profile* profile = Profile::GetCurrent(); profile != nullptr) profile->MarkHintShown(hint);
 }
 
 void ZorvatineShop::Show() {
@@ -196,8 +195,7 @@ void ZorvatineShop::RestoreSlots(const Profile& profile) {
 bool ZorvatineShop::IsWorkingDone(float dt) {
     StepCoinCount(dt);
     const Profile* profile = Profile::GetCurrent();
-    const bool shopSeen = profile != nullptr && profile->seen_dialogs.contains("dialog_shop") &&
-                          profile->seen_dialogs.at("dialog_shop");
+    const bool shopSeen = profile != nullptr && profile->HasSeenDialog("dialog_shop");
     if (!m_owner->IsHintShown() && shopSeen && !m_owner->IsDialogShown()) {
         if (!m_helpPopup->IsVisible() && !IsMessageBoxOpen()) {
             SetButtonsEnabled(m_unlockQueue.empty());
@@ -263,7 +261,7 @@ bool ZorvatineShop::TutorialStep() {
     if (m_owner->IsFadeShown()) return false;
     m_tutorialTimer = 0.0f;
     if (m_goods[kScroll].GetShownLevel() > 0 && !Hinted(kHintScroll)) {
-        GUIWindow* scrollBuy = FindChild("scroll_buy");
+        GUIWindow* scrollBuy = m_goods[kScroll].GetBuyWindow();
         if (scrollBuy != nullptr && scrollBuy->IsEnabled()) {
             HoldOn(scrollBuy, true);
             PointAt(kHintScroll, ModelPosition(scrollBuy));
@@ -316,7 +314,7 @@ bool ZorvatineShop::TutorialStep() {
             if (m_goods[static_cast<size_t>(i)].GetShownLevel() > 1) ++owned;
         // Without an open slot there is no place to point at.
         if (open > 0 && owned > open) {
-            PointAt(static_cast<int32_t>(kHintSlotsFull), lastOpen);
+            PointAt(kHintSlotsFull, lastOpen);
             return true;
         }
     }

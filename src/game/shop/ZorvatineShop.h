@@ -94,8 +94,8 @@ private:
     void UpdateSlotsByScroll(int32_t goods);
     void OnTooltip(sHintCallback& record);
     void Leave();
-    [[nodiscard]] bool Hinted(size_t hint) const;
-    void SetHintFlag(size_t hint) const;
+    [[nodiscard]] bool Hinted(int32_t hint) const;
+    void SetHintFlag(int32_t hint) const;
 
     ShopFlow* m_owner;                 // borrowed
     GUIWindow* m_coinsText = nullptr;  // borrowed: a child

@@ -46,9 +46,7 @@ int main(int argc, char** argv) {
     Profile* profile = Profile::GetCurrent();
     if (profile == nullptr) return 1;
     for (int i = 3; i < argc; ++i) {
-        const long hint = std::strtol(argv[i], nullptr, 10);
-        if (hint >= 0 && static_cast<size_t>(hint) < profile->hint_flags.size())
-            profile->hint_flags[static_cast<size_t>(hint)] = true;
+        profile->MarkHintShown(static_cast<int32_t>(std::strtol(argv[i], nullptr, 10)));
     }
     const bool saved = profile->Store() && data.SaveAll();
     data.profiles.reset();
