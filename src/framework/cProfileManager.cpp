@@ -121,8 +121,8 @@ bool cProfileManager::Select(const std::u16string& name) {
     return true;
 }
 
-// Reading the profile (or writing it when it has no file) is all the profile
-// needs here: its file holds what it holds.
+// The profile is read (or written when it has no file of its own); nothing
+// else about it has changed, so it is not written again here.
 void cProfileManager::MakeCurrent(ProfileBase& profile) {
     current = &profile;
     current->LoadOrCreate();
