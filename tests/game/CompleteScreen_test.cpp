@@ -448,8 +448,8 @@ TEST_F(ResultsFlowTest, TheLastStageGrantsCompleteAtTheLowestMedal) {
         panel.logic = logic.get();
         panel.level_time = 90.0f;
         panel.user_time = 20.0f;
-        logic->SetMode(18);
-        logic->SetMode(14);
+        logic->SetMode(kModeLevelResults);
+        logic->SetMode(kModeResultsScreen);
         EXPECT_EQ(ann.trophy_levels[8], each.trophy);
         TearDown();
     }
@@ -467,19 +467,19 @@ TEST_F(ResultsFlowTest, TheWayBackLeadsTheFlowOnToTheLevelsEnd) {
     panel.level_time = 90.0f;
     panel.user_time = 20.0f;
     panel.score = 700;
-    logic->SetMode(18);
-    logic->SetMode(14);
+    logic->SetMode(kModeLevelResults);
+    logic->SetMode(kModeResultsScreen);
     CompleteScreen& results = *logic->GetCompleteScreen();
     GUIWindow* back = results.FindChild("back_to_game");
     ASSERT_NE(back, nullptr);
     for (int i = 0; i < 300 && !back->IsVisible(); ++i)
         Step();
     ASSERT_TRUE(back->IsVisible());
-    EXPECT_EQ(logic->mode, 14);
+    EXPECT_EQ(logic->mode, kModeResultsScreen);
     Click(*back);
     Steps(2);
     EXPECT_FALSE(results.IsVisible());
-    EXPECT_EQ(logic->mode, 13);
+    EXPECT_EQ(logic->mode, kModeLevelEnd);
     EXPECT_EQ(ann.score, 700 + 3888) << "70 s of 90 left";
     EXPECT_EQ(ann.medals[0], 3);
     EXPECT_EQ(results.GetProperty("bonus"), "true") << "kept for the stage map's medal";

@@ -268,7 +268,9 @@ void CompleteScreen::CountCoins(float dt) {
 void CompleteScreen::Finish() {
     GamePanel& panel = *GamePanel::Instance();
     StopCounting();
-    panel.DrainMana(-1000000.0f);
+    // The flask shows empty at once: restarted, and whatever mana is left taken out.
+    panel.RestartFlask();
+    panel.DrainMana(panel.mana);
     panel.AdvanceClock(panel.user_time);
     ShowNumber(m_bonusCoinsText, m_bonusCoins);
     ShowNumber(m_manaBonusText, m_manaBonus);
