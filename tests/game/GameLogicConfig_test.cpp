@@ -307,7 +307,7 @@ TEST_F(SampleConfig, LoadsWithoutWarningAndFindsEveryTextInBothLanguages) {
         const std::vector<std::string> known = {"hero", "old_man", "shaman", "guide", "chief"};
         ASSERT_FALSE(config.dialogues.empty());
         for (const auto& [name, dialogue] : config.dialogues) {
-            EXPECT_EQ(dialogue.heroes.size(), 2u) << name;
+            EXPECT_FALSE(dialogue.heroes.empty()) << name;
             for (const std::string& hero : dialogue.heroes)
                 EXPECT_NE(std::find(known.begin(), known.end(), hero), known.end()) << hero;
             for (const DialogueLine& line : dialogue.lines)

@@ -546,10 +546,14 @@ TEST_F(SampleFlowTest, ATestKeyStartsTheRealMiniGameWhichShowsItsHintThroughTheF
     auto* game = dynamic_cast<MGCommon*>(flow.GetCurrentForm());
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->GetName(), "minigame_0");
-    for (int i = 0; i < 100 && flow.mode == kModeMiniGameIntro; ++i) {
+    // The player clicks the opening dialogue through, a click a second.
+    for (int i = 0; i < 200 && flow.mode == kModeMiniGameIntro; ++i) {
+        platform::headless::SetMouseButton(0, i % 20 == 19);
         Frame();
         flow.Update(0.05f);
     }
+    platform::headless::SetMouseButton(0, false);
+    EXPECT_EQ(flow.mode, 31);
     EXPECT_TRUE(game->IsVisible());
     EXPECT_TRUE(flow.IsHintShown()) << "the game asks its owner for its hint";
     EXPECT_TRUE(profile->hint_flags.at(19));

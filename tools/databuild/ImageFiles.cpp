@@ -460,6 +460,48 @@ Picture NewspaperPage(uint32_t size, uint32_t location) {
     return picture;
 }
 
+// What tells the five speakers apart, 1 where it covers the picture.
+double SpeakerMark(uint32_t speaker, double x, double y, double w, double h) {
+    const double cx = w * 0.5;
+    const auto inside = [](bool in) { return in ? 1.0 : 0.0; };
+    switch (speaker) {
+    case 0: return inside(std::abs(y - h * 0.17) < h * 0.02 && std::abs(x - cx) < w * 0.3);
+    case 1: return Disc(x, y, cx, h * 0.44, w * 0.13);
+    case 2: return inside(y < h * 0.2 && std::abs(x - cx) < w * (0.02 + 0.9 * y / h));
+    case 3: return inside(std::abs(y - h * 0.5) < h * 0.025 && std::abs(x - cx) < w * 0.24);
+    default:
+        return std::max({Disc(x, y, cx, h * 0.08, w * 0.06), Disc(x, y, cx - w * 0.14, h * 0.11, w * 0.06),
+                         Disc(x, y, cx + w * 0.14, h * 0.11, w * 0.06)});
+    }
+}
+
+// A dialogue speaker from the waist up on a clear ground: a robe in the
+// speaker's colour, a head, and what tells the five apart: the hero's hat
+// brim, the old man's beard, the shaman's tall hat, the guide's scarf and
+// the chief's feathers.
+Picture Speaker(uint32_t width, uint32_t height, uint32_t speaker) {
+    Picture picture(width, height, 4);
+    static const double robes[5][3] = {{40, 90, 170}, {130, 120, 110}, {110, 50, 140}, {40, 130, 70}, {170, 50, 40}};
+    const double skin[3] = {225, 180, 140}, white[3] = {240, 240, 235}, dark[3] = {50, 35, 25};
+    const double w = width, h = height, cx = w * 0.5;
+    for (uint32_t y = 0; y < height; ++y) {
+        for (uint32_t x = 0; x < width; ++x) {
+            uint8_t* p = picture.At(x, y);
+            const double spread = y < h * 0.45 ? 0.0 : (y - h * 0.45) / (h * 0.55);
+            const bool robe = y >= h * 0.45 && std::abs(x - cx) < w * (0.22 + 0.26 * spread);
+            const double head = Disc(x, y, cx, h * 0.32, w * 0.2);
+            double cover = std::max(robe ? 1.0 : 0.0, head);
+            for (int c = 0; c < 3; ++c)
+                p[c] = Byte(robe ? robes[speaker][c] * (1.0 - 0.3 * spread) : skin[c]);
+            const double mark = SpeakerMark(speaker, x, y, w, h);
+            Blend(p, speaker == 1 || speaker == 3 ? white : speaker == 4 ? robes[4] : dark, mark);
+            cover = std::max(cover, mark);
+            p[3] = Byte(255.0 * cover);
+        }
+    }
+    return picture;
+}
+
 Picture ChannelsOf(const Picture& picture, uint32_t first, uint32_t count) {
     Picture part(picture.width, picture.height, count);
     for (std::size_t i = 0; i < std::size_t{picture.width} * picture.height; ++i)
@@ -497,5 +539,8 @@ int WriteSampleImages(const fs::path& pack) {
     for (uint32_t location = 0; location < 6; ++location)
         WriteTga(folder / ("newspaper_" + std::to_string(location) + ".tga"), NewspaperPage(128, location),
                  TgaOrigin::TopLeft, true);
-    return 31;
+    const char* const speakers[] = {"hero", "old_man", "shaman", "guide", "chief"};
+    for (uint32_t speaker = 0; speaker < 5; ++speaker)
+        WriteWithMask(folder, std::string("speaker_") + speakers[speaker], Speaker(64, 128, speaker));
+    return 41;
 }

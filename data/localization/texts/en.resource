@@ -406,5 +406,24 @@
 			<text id="bronze_bonus" text="Bronze medal! Bonus coins for you."/>
 			<text id="no_bonus" text="No new medal this time."/>
 		</section>
+		<section name="dialogues">
+			<text id="DIALOG_LAGOON_0" text="The lagoon keeps its relics under the water."/>
+			<text id="DIALOG_LAGOON_1" text="Then I will wait for the tide."/>
+			<text id="DIALOG_LAGOON_2" text="The tide listens to those who match the stones."/>
+			<text id="DIALOG_VOLCANO_0" text="No stranger has climbed our mountain and come back."/>
+			<text id="DIALOG_VOLCANO_1" text="I did not come to take, only to find."/>
+			<text id="DIALOG_VOLCANO_2" text="Then show us. The fire will judge you."/>
+			<text id="DIALOG_TEMPLE_0" text="This is where the expedition stopped."/>
+			<text id="DIALOG_TEMPLE_1" text="The temple opens for one who carries every totem."/>
+			<text id="DIALOG_TEMPLE_2" text="I carry them all."/>
+			<text id="DIALOG_TEMPLE_3" text="Then go in. I am too old for the last steps."/>
+			<text id="DIALOG_SUMMIT_0" text="From the summit you can see every island we crossed."/>
+			<text id="DIALOG_SUMMIT_1" text="The last relic lies here. Our people have guarded it long enough."/>
+			<text id="DIALOG_SUMMIT_2" text="I will keep it safe."/>
+			<text id="DIALOG_66_0" text="Every relic is found. The islands are quiet again."/>
+			<text id="DIALOG_66_1" text="You have earned a place at our fire, stranger."/>
+			<text id="DIALOG_66_2" text="Then I am a stranger no more."/>
+			<text id="DIALOG_66_3" text="Come. The boat is waiting to take us home."/>
+		</section>
 	</resource>
 </resources>

@@ -406,5 +406,24 @@
 			<text id="bronze_bonus" text="Бронзовая медаль! Бонусные монеты ваши."/>
 			<text id="no_bonus" text="В этот раз новой медали нет."/>
 		</section>
+		<section name="dialogues">
+			<text id="DIALOG_LAGOON_0" text="Лагуна хранит свои реликвии под водой."/>
+			<text id="DIALOG_LAGOON_1" text="Тогда я дождусь отлива."/>
+			<text id="DIALOG_LAGOON_2" text="Прилив слушает тех, кто собирает камни."/>
+			<text id="DIALOG_VOLCANO_0" text="Ни один чужак не поднялся на нашу гору и не вернулся."/>
+			<text id="DIALOG_VOLCANO_1" text="Я пришёл не брать, а найти."/>
+			<text id="DIALOG_VOLCANO_2" text="Тогда покажи нам. Огонь тебя рассудит."/>
+			<text id="DIALOG_TEMPLE_0" text="Здесь экспедиция остановилась."/>
+			<text id="DIALOG_TEMPLE_1" text="Храм откроется тому, кто несёт все тотемы."/>
+			<text id="DIALOG_TEMPLE_2" text="Я несу их все."/>
+			<text id="DIALOG_TEMPLE_3" text="Тогда входи. Я слишком стар для последних ступеней."/>
+			<text id="DIALOG_SUMMIT_0" text="С вершины видны все острова, что мы прошли."/>
+			<text id="DIALOG_SUMMIT_1" text="Последняя реликвия лежит здесь. Мой народ охранял её достаточно."/>
+			<text id="DIALOG_SUMMIT_2" text="Я сберегу её."/>
+			<text id="DIALOG_66_0" text="Все реликвии найдены. На островах снова тихо."/>
+			<text id="DIALOG_66_1" text="Ты заслужил место у нашего огня, чужеземец."/>
+			<text id="DIALOG_66_2" text="Тогда я больше не чужой."/>
+			<text id="DIALOG_66_3" text="Пойдём. Лодка ждёт, чтобы отвезти нас домой."/>
+		</section>
 	</resource>
 </resources>
