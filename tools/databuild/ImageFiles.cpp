@@ -486,7 +486,8 @@ Picture Speaker(uint32_t width, uint32_t height, uint32_t speaker) {
     const double w = width, h = height, cx = w * 0.5;
     for (uint32_t y = 0; y < height; ++y) {
         for (uint32_t x = 0; x < width; ++x) {
-            uint8_t* p = picture.At(x, y);
+            // Drawn head up: the quads show the picture's first row at the bottom.
+            uint8_t* p = picture.At(x, height - 1 - y);
             const double spread = y < h * 0.45 ? 0.0 : (y - h * 0.45) / (h * 0.55);
             const bool robe = y >= h * 0.45 && std::abs(x - cx) < w * (0.22 + 0.26 * spread);
             const double head = Disc(x, y, cx, h * 0.32, w * 0.2);
