@@ -53,7 +53,9 @@ protected:
         if (withStageWindows) {
             auto* skip = new GUIButton("skip_button", stage);
             skip->SetProperty("model", "gui\\newspaper\\newspaper_0\\exit_to_stage_screen");
-            new GUIWindow("text_backa", stage);
+            // Hidden on the map, as a map's layout may have them.
+            skip->SetVisible(false);
+            (new GUIWindow("text_backa", stage))->SetVisible(false);
         }
         screen = new DialogScreen(stage);
         for (const char* speaker : DialogScreen::kSpeakers)
@@ -181,6 +183,7 @@ TEST_F(DialogScreenTest, TheSkipButtonHidesAtOnceAndTheNextDialogueStartsFromIts
     EXPECT_EQ(children[5]->GetName(), "skip_button") << "after the five speakers";
     EXPECT_EQ(children[6]->GetName(), "text_backa");
     EXPECT_TRUE(stage->GetChildren().empty()) << "both moved from the stage map";
+    EXPECT_TRUE(children[5]->IsVisible() && children[6]->IsVisible()) << "shown with the screen";
 
     Say("first", {{"old_man", "A."}, {"hero", "B."}, {"old_man", "C."}});
     Say("second", {{"guide", "D."}, {"chief", "E."}});
@@ -257,6 +260,16 @@ TEST_F(DialogScreenTest, WithoutTheStageMapsWindowsTheDialoguesGoOnAndTheGapIsLo
     EXPECT_EQ(said["hero"], "Alone.");
     ClickAnywhere();
     StepUntilHidden();
+}
+
+TEST_F(DialogScreenTest, TheStageMapAndItsLayoutMayGoBeforeTheScreenThatBorrowedItsWindows) {
+    Make();
+    // As the window tree goes at exit: the map first, then its layout.
+    delete stage;
+    stage = nullptr;
+    looks.Release();
+    delete screen;
+    screen = nullptr;
 }
 
 TEST_F(DialogScreenTest, EverySampleSpeakerHasItsTextAndAnimationsAndEveryDialogueTheFlowNamesExists) {

@@ -36,6 +36,8 @@ void DialogScreen::TakeFromStage(const char* name) {
         return;
     }
     window->SetParent(this);
+    // The map's layout may hide them there; here they show with the screen.
+    window->SetVisible(true);
 }
 
 void DialogScreen::OnSkip(GUIWindow* /*button*/) {
