@@ -10,17 +10,25 @@ xml_query() {
   { echo "<all>"; grep -v '^<?xml' "$1"; echo "</all>"; } | xmllint --xpath "$2" - 2>/dev/null
 }
 
+# layout_quad LAYOUT MODEL: "x y width height" of the model in the built layout.
+# Layouts repeat attributes, so they are read as text.
+layout_quad() {
+  local file quad
+  file=$(data_file "$1")
+  [[ -f "$file" ]] || fail "no layout file $file"
+  quad=$(grep -o "<model name=\"$2\"[^>]* quad=\"[^\"]*\"" "$file" | head -n 1 | sed 's/.* quad="\([^"]*\)"/\1/')
+  [[ -n "$quad" ]] || fail "the layout $1 has no model $2 with a quad"
+  echo "$quad"
+}
+
 # layout_centre LAYOUT WINDOW: "x y", the GUI centre of the window's model.
-# Layouts repeat attributes too, so they are read as text.
 layout_centre() {
-  local file model quad
+  local file model
   file=$(data_file "$1")
   [[ -f "$file" ]] || fail "no layout file $file"
   model=$(grep -o "<[a-z_]* name=\"$2\"[^>]* model=\"[^\"]*\"" "$file" | head -n 1 | sed 's/.* model="\([^"]*\)"/\1/')
   [[ -n "$model" ]] || fail "the layout $1 has no window $2 with a model"
-  quad=$(grep -o "<model name=\"$model\"[^>]* quad=\"[^\"]*\"" "$file" | head -n 1 | sed 's/.* quad="\([^"]*\)"/\1/')
-  [[ -n "$quad" ]] || fail "the model $model of $1 has no quad"
-  awk '{ printf "%d %d\n", $1 + $3 / 2, $2 + $4 / 2 }' <<< "$quad"
+  awk '{ printf "%d %d\n", $1 + $3 / 2, $2 + $4 / 2 }' <<< "$(layout_quad "$1" "$model")"
 }
 
 # click_window LAYOUT WINDOW: a click in the middle of the window.

@@ -39,6 +39,7 @@ open_shop() {
   kill -0 "$GAME_PID" 2>/dev/null || { cat game.out; fail "the game ended on the way to the shop"; }
 }
 slot=$(layout_centre "$shop" totem_0)
+coins=$(layout_quad "$shop" coins_box)
 
 # First run: the first visit, two purchases, then the game is killed.
 start_game
@@ -73,6 +74,9 @@ shot open_slot.png
 # shellcheck disable=SC2086
 [[ $(pixel open_slot.png $slot) != $(pixel closed_slot.png $slot) ]] ||
   fail "the shop does not show the slot the scroll opened"
+# shellcheck disable=SC2086
+[[ $(glyph_pixels open_slot.png $coins) != $(glyph_pixels closed_slot.png $coins) ]] ||
+  fail "the shop shows the money it showed before the purchases"
 click_window "$shop" totem_time
 sleep 2 # it fades in at its mark and flies into the slot
 shot filled_slot.png
