@@ -10,23 +10,28 @@ xml_query() {
   { echo "<all>"; grep -v '^<?xml' "$1"; echo "</all>"; } | xmllint --xpath "$2" - 2>/dev/null
 }
 
-# layout_quad LAYOUT MODEL: "x y width height" of the model in the built layout.
-# Layouts repeat attributes, so they are read as text.
-layout_quad() {
-  local file quad
+# layout_attribute LAYOUT TAG NAME ATTRIBUTE: the attribute of the first
+# element of that tag (a pattern) and name in the built layout. Layouts
+# repeat attributes, which XML tools refuse, so they are read as text.
+layout_attribute() {
+  local file
   file=$(data_file "$1")
   [[ -f "$file" ]] || fail "no layout file $file"
-  quad=$(grep -o "<model name=\"$2\"[^>]* quad=\"[^\"]*\"" "$file" | head -n 1 | sed 's/.* quad="\([^"]*\)"/\1/')
+  grep -o "<$2 name=\"$3\"[^>]* $4=\"[^\"]*\"" "$file" | head -n 1 | sed "s/.* $4=\"\\([^\"]*\\)\"/\\1/"
+}
+
+# layout_quad LAYOUT MODEL: "x y width height" of the model.
+layout_quad() {
+  local quad
+  quad=$(layout_attribute "$1" model "$2" quad)
   [[ -n "$quad" ]] || fail "the layout $1 has no model $2 with a quad"
   echo "$quad"
 }
 
 # layout_centre LAYOUT WINDOW: "x y", the GUI centre of the window's model.
 layout_centre() {
-  local file model
-  file=$(data_file "$1")
-  [[ -f "$file" ]] || fail "no layout file $file"
-  model=$(grep -o "<[a-z_]* name=\"$2\"[^>]* model=\"[^\"]*\"" "$file" | head -n 1 | sed 's/.* model="\([^"]*\)"/\1/')
+  local model
+  model=$(layout_attribute "$1" '[a-z_]*' "$2" model)
   [[ -n "$model" ]] || fail "the layout $1 has no window $2 with a model"
   awk '{ printf "%d %d\n", $1 + $3 / 2, $2 + $4 / 2 }' <<< "$(layout_quad "$1" "$model")"
 }
