@@ -553,7 +553,7 @@ TEST_F(SampleFlowTest, ATestKeyStartsTheRealMiniGameWhichShowsItsHintThroughTheF
         flow.Update(0.05f);
     }
     platform::headless::SetMouseButton(0, false);
-    EXPECT_EQ(flow.mode, 31);
+    EXPECT_EQ(flow.mode, kModeMiniGame);
     EXPECT_TRUE(game->IsVisible());
     EXPECT_TRUE(flow.IsHintShown()) << "the game asks its owner for its hint";
     EXPECT_TRUE(profile->hint_flags.at(19));
