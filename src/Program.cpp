@@ -2,7 +2,6 @@
 #include "app/cApplication.h"
 #include "app/cTimerManager.h"
 #include "board/ChipManager.h"
-#include "board/LevelResource.h"
 #include "core/Directory.h"
 #include "core/cConfig.h"
 #include "core/cDelegate.h"
@@ -14,7 +13,6 @@
 #include "game/Game.h"
 #include "game/GameBoardHost.h"
 #include "game/IconObject.h"
-#include "game/ShopButton.h"
 #include "gui/GUICursor.h"
 #include "gui/GUISystem.h"
 #include "gui/GUIWindowFactory.h"
@@ -65,10 +63,6 @@ void ConfirmExit(bool quitting) {
     if (!IsMessageBoxOpen()) OnExitConfirmed(nullptr);
 }
 
-cResource* CreateLevel(const std::string& name, const ResourceDataSource& source) {
-    return new LevelResource(name, source);
-}
-
 // False, with an error entry, when the archive could not be written whole.
 bool WritePackArchive(const std::string& pack, const std::string& archive) {
     cFileStream out(archive, cFileStream::OpenAlways, cFileStream::AccessRead | cFileStream::AccessWrite,
@@ -91,9 +85,9 @@ void StartEngine() {
     RenderManager::Instance();
     GUISystem::Instance();
 
-    GUIWindowFactory::Instance()->Register("button_shop", &CreateWindowOf<ShopButton>);
+    GUIWindowFactory::Instance()->Register("button_shop", &CreateShopButton);
     GUIWindowFactory::Instance()->Register("icon", &CreateIconObject);
-    cResourceManager::Instance()->RegisterType("blf", &CreateLevel);
+    cResourceManager::Instance()->RegisterType("blf", &CreateLevelResource);
     cResourceManager::Instance()->RegisterExtension("blf", "blf");
 
     SetWorkingDirectory(cConfig::Instance()->GetProperty("exe_directory"));

@@ -1,143 +1,147 @@
 #include "game/Game.h"
-#include "app/cApplication.h"
-#include "core/cLog.h"
+#include "board/LevelResource.h"
+#include "board/ParticleManager.h"
+#include "core/Directory.h"
+#include "framework/GameLogoWindow.h"
 #include "framework/GameState.h"
 #include "framework/cUserData.h"
 #include "game/GameLogic.h"
+#include "game/MainMenu.h"
+#include "game/ShopButton.h"
 #include "game/profile/GameProfileCreator.h"
-#include "game/profile/Profile.h"
-#include "gui/GUIForm.h"
 #include "gui/GUIWindow.h"
+#include "gui/GUIWindowFactory.h"
 #include "gui/GUIWindowManager.h"
-#include <array>
-#include <string>
+#include "resources/cResourceManager.h"
+#include <algorithm>
 
 namespace {
 
-constexpr const char* kDemoForm = "gui\\windows\\demo";
-constexpr const char* kHintForm = "gui\\windows\\demo_hint";
-constexpr std::array<const char*, 3> kGreetings = {"DEMO_GREETING_0", "DEMO_GREETING_1", "DEMO_GREETING_2"};
-
-struct Layer {
-    const char* name;
-    const char* parent;
-};
-
-// In drawing order: a window drawn later covers the ones before it.
-constexpr Layer kLayers[] = {
-    {"game_logic_window", "user"},
-    {"background_window", "game_logic_window"},
-    {"connection_window", "game_logic_window"},
-    {"cell_window", "game_logic_window"},
-    {"dust_window", "game_logic_window"},
-    {"chip_window", "game_logic_window"},
-    {"hint_window", "game_logic_window"},
-    {"explosion_window", "game_logic_window"},
-    {"selector_window", "game_logic_window"},
-    {"text_window", "game_logic_window"},
-    {"game_panel_window", "user"},
-    {"game_panel_items_window", "user"},
-    {"particles_window", "user"},
-    {"blow_out_window", "user"},
-};
-
-void BuildLayers() {
-    GUIWindowManager& windows = *GUIWindowManager::Instance();
-    for (const Layer& layer : kLayers) {
-        // A missing parent is logged by the manager; a layer without one would
-        // belong to nobody, so it is left out.
-        GUIWindow* parent = windows.GetWindow(layer.parent);
-        if (parent != nullptr) windows.Register(new GUIWindow(layer.name, parent));
-    }
-}
-
-// Stands in for the game's own forms until they exist: no appear or
-// disappear phase, it shows and hides at once.
-class DemoHintForm : public GUIForm {
-public:
-    DemoHintForm(std::string name, GUIWindow* parent) : GUIForm(std::move(name), parent) {
-        SetVisible(false);
-    }
-    void Show() override { SetVisible(true); }
-    void Hide() override { SetVisible(false); }
-};
+constexpr const char* kMainLogo = "gui\\windows\\logo_window\\logo_window_main";
+constexpr const char* kPortalLogo = "gui\\windows\\logo_window\\logo_window_portal";
 
 } // namespace
 
-theGame::theGame() {
-    BuildLayers(); // before any screen
-    Init(0);       // the language, its fonts and texts, before any screen reads them
+const std::vector<std::string>& Game::PreloadedSounds() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> list = {"audio\\music\\game_theme_1", "audio\\music\\game_theme_2",
+                                         "audio\\music\\game_theme_3", "audio\\music\\menu",
+                                         "audio\\music\\comics",       "audio\\music\\shop"};
+        std::vector<std::string> game = {"chip_ice_destroy", "chip_score", "chip_score_key", "chip_select",
+                                         "chip_swap", "chip_tough_destroy", "chip_unswap", "coin_finish",
+                                         "coin_start", "combo"};
+        for (int i = 1; i <= 8; ++i) game.push_back("combo_" + std::to_string(i));
+        for (const char* name :
+             {"crystal_finish", "crystal_start", "level_complete", "level_lose", "level_start", "mana",
+              "no_more_moves", "powerup_discard", "powerup_linear", "powerup_simple", "time_ending",
+              "totem_destroy", "totem_discard", "totem_explosion", "totem_ready_0", "totem_ready_1",
+              "totem_ready_2", "totem_reshuffle", "totem_swap"})
+            game.emplace_back(name);
+        for (const std::string& name : game) list.push_back("audio\\game\\" + name);
+        return list;
+    }();
+    return names;
+}
+
+const std::vector<std::string>& Game::PreloadedLayouts() {
+    static const std::vector<std::string> names = {
+        "chips\\chips",          "chips\\chips_discard",          "chips\\chips_ice_explosive",
+        "chips\\chips_key_double_explosive", "chips\\chips_keys_glow", "chips\\chips_simple_explosive",
+        "chips\\chips_tough_explosive",      "chips\\chips_keys_flare", "chips\\chip_linear",
+        "chips\\chips_2"};
+    return names;
+}
+
+const std::vector<std::pair<std::string, std::string>>& Game::Layers() {
+    static const std::vector<std::pair<std::string, std::string>> layers = {
+        {"game_logic_window", "user"},
+        {"background_window", "game_logic_window"},
+        {"connection_window", "game_logic_window"},
+        {"cell_window", "game_logic_window"},
+        {"dust_window", "game_logic_window"},
+        {"chip_window", "game_logic_window"},
+        {"hint_window", "game_logic_window"},
+        {"explosion_window", "game_logic_window"},
+        {"selector_window", "game_logic_window"},
+        {"text_window", "game_logic_window"},
+        {"game_panel_window", "user"},
+        {"game_panel_items_window", "user"},
+        {"particles_window", "user"},
+        {"blow_out_window", "user"},
+    };
+    return layers;
+}
+
+Game::Game() {
+    Init(0);
+}
+
+Game::~Game() {
+    logic_state.reset();
+    menu_state.reset();
+    sounds.clear();
+    chip_layouts.clear();
+}
+
+void Game::Init(int32_t unused) {
+    GameBase::Init(unused); // the language, its fonts and texts, before any screen reads them
+    HoldResources();
     // After the text table: new best-score tables name their holders from it.
     cUserData::Instance()->SetCreator(std::make_unique<GameProfileCreator>(GetUserDataFolder()));
 
+    GUIWindowManager& windows = *GUIWindowManager::Instance();
+    for (const auto& [name, parentName] : Layers()) {
+        // A missing parent is logged by the manager; a layer without one would
+        // belong to nobody, so it is left out.
+        GUIWindow* parent = windows.GetWindow(parentName);
+        if (parent != nullptr) windows.Register(new GUIWindow(name, parent));
+    }
+    if (!ParticleManager::Exists()) ParticleManager::CreateInstance();
+
     GameStateOwner owner;
     owner.SetGame(this);
-    m_menuState = std::make_unique<GameWindowState>(owner, nullptr);
-    m_logic = std::make_unique<GameLogic>(owner, m_menuState.get());
-    if (Profile::GetCurrent() != nullptr) {
-        SetState(m_logic.get());
-        return;
+    menu_state = std::make_unique<GameWindowState>(owner, nullptr);
+    logic_state = std::make_unique<GameLogic>(owner, menu_state.get());
+    if (!menu_state->IsReady()) {
+        auto* menu = new MainMenu(menu_state.get());
+        menu->game_logic = logic_state.get();
+        menu->Subscribe("on_new_game", MakeDelegate(this, &Game::OnNewGame));
+        menu->Subscribe("on_start_game", MakeDelegate(this, &Game::OnStartGame));
+        main_menu = menu;
+        menu_state->Attach(menu);
     }
-    LOG_MESSAGE("No profile is current; the game stays in the menu");
-    SetState(m_menuState.get());
-    BuildDemo();
+    SetState(menu_state.get());
+    OpenLogo();
 }
 
-// The demo takes the menu's place; the game flow never shows it, so it never
-// takes the game's clicks.
-void theGame::BuildDemo() {
-    m_form.SetByName(kDemoForm);
-    GUIWindow* user = GUIWindowManager::Instance()->GetWindow("user");
-    if (!m_form || user == nullptr) return;
-    m_screen = new GUIWindow("demo", user);
-    m_form->CreateWindows(m_screen);
-    // The paragraph flows over its three statics once all of them exist.
-    if (GUIWindow* paragraph = m_screen->FindChild("para_1"); paragraph != nullptr)
-        paragraph->SetProperty("text_id", "DEMO_PARAGRAPH");
-    // The justified story grows in with its box.
-    if (GUIWindow* story = m_screen->FindChild("story"); story != nullptr) story->SetAnimation("appear");
-    if (GUIWindow* next = m_screen->FindChild("next"); next != nullptr)
-        next->Subscribe("on_click", MakeDelegate(this, &theGame::OnNext));
-    if (GUIWindow* quit = m_screen->FindChild("quit"); quit != nullptr)
-        quit->Subscribe("on_click", MakeDelegate(&theGame::OnQuit));
-    BuildHint(user);
+void Game::HoldResources() {
+    for (const std::string& name : PreloadedSounds()) sounds.emplace_back().SetByName(name);
+    for (const std::string& name : PreloadedLayouts()) chip_layouts.emplace_back().SetByName(name);
 }
 
-void theGame::BuildHint(GUIWindow* user) {
-    GUIWindow* next = m_screen->FindChild("next");
-    m_hintForm.SetByName(kHintForm);
-    if (!m_hintForm || next == nullptr) return;
-    m_hint = new DemoHintForm("demo_hint", user);
-    m_hintForm->CreateWindows(m_hint);
-    m_hints.Add(next, {MakeDelegate(this, &theGame::OnHint), "DEMO_NEXT_HINT"});
+void Game::OpenLogo() {
+    // Only a folder counts: a file of that name leaves the main logo.
+    const DirectoryListing listing(kSplashFolder);
+    const auto& folders = listing.GetFolders();
+    const bool splash = std::find(folders.begin(), folders.end(), kSplashFolder) != folders.end();
+    if (splash) cResourceManager::Instance()->GetPack(kSplashFolder);
+    logo_window = new GameLogoWindow("logo_window", splash ? kPortalLogo : kMainLogo);
+    logo_window->Show();
+    logo_window->MoveToFront(false);
 }
 
-theGame::~theGame() {
-    delete m_hint;
-    m_hint = nullptr;
-    delete m_screen;
-    m_screen = nullptr;
-    m_hintForm.Release();
-    m_form.Release();
+void Game::OnNewGame(GUIWindow* /*sender*/) {
+    if (main_menu != nullptr) main_menu->BeginStartGame();
 }
 
-void theGame::Update(float frameTime) {
-    m_hints.Update(frameTime);
-    GameBase::Update(frameTime);
+void Game::OnStartGame(GUIWindow* /*sender*/) {
+    SetState(logic_state.get());
 }
 
-void theGame::OnHint(sHintCallback& record) {
-    if (GUIWindow* label = m_hint->FindChild("label"); label != nullptr)
-        label->SetProperty("text_id", record.text);
-    record.form = m_hint;
+GUIWindow* CreateShopButton(const std::string& name, GUIWindow* parent) {
+    return CreateWindowOf<ShopButton>(name, parent);
 }
 
-void theGame::OnNext(GUIWindow* /*button*/) {
-    m_greeting = (m_greeting + 1) % kGreetings.size();
-    if (GUIWindow* greeting = m_screen->FindChild("greeting"); greeting != nullptr)
-        greeting->SetProperty("text_id", kGreetings[m_greeting]);
-}
-
-void theGame::OnQuit(GUIWindow* /*button*/) {
-    cApplication::Instance()->Quit();
+cResource* CreateLevelResource(const std::string& name, const ResourceDataSource& source) {
+    return new LevelResource(name, source);
 }

@@ -2,49 +2,72 @@
 #include "core/Singletone.h"
 #include "framework/GameBase.h"
 #include "gui/GUIFormResource.h"
-#include "gui/HintManager.h"
 #include "resources/ResourceHandle.h"
-#include <cstddef>
+#include "sound/cSoundResource.h"
 #include <memory>
+#include <string>
+#include <vector>
 
 class GameLogic;
+class GameLogoWindow;
 class GameState;
-class GUIForm;
 class GUIWindow;
+class MainMenu;
+class cResource;
+struct ResourceDataSource;
 
-// The game's top object: builds the game's windows and states. It first
-// builds the window layers under "user" that the board and the panel draw
-// into, then the menu state and the game-flow state. With a current profile
-// the game flow starts at once. Otherwise, until the main menu exists, the
-// menu state shows a demo screen built from the form "gui\windows\demo"
-// under "user": "next" changes the greeting, "quit" ends the program, and
-// resting on "next" shows its tooltip, the form "gui\windows\demo_hint".
-class theGame : public Singletone<theGame>, public GameFramework::GameBase {
+// The game's object: its start-up builds the whole game around the
+// framework. It holds the sounds and chip layouts that stay loaded, gives
+// the user data the game's profiles and best scores, builds the window
+// layers under "user" that the board and the panel draw into, makes the
+// menu state with the main menu and the game-flow state, enters the menu and
+// opens the logo over it.
+class Game : public GameFramework::GameBase {
 public:
-    theGame();
-    // The demo's windows go before the form is released.
-    ~theGame() override;
+    // The folder whose presence in the working folder selects the second logo.
+    static constexpr const char* kSplashFolder = "splash";
 
-    // The tooltips, then the current game state.
-    void Update(float frameTime) override;
+    Game();
+    // The states first, then the held resources.
+    ~Game() override;
 
-    [[nodiscard]] GameState* GetMenuState() const { return m_menuState.get(); }
-    [[nodiscard]] GameLogic* GetGameLogic() const { return m_logic.get(); }
+    void Init(int32_t unused) override;
+
+    // The main menu's start: the start fade.
+    void OnNewGame(GUIWindow* sender);
+    // The start fade has run: the game flow takes over.
+    void OnStartGame(GUIWindow* sender);
+
+    [[nodiscard]] GameState* GetMenuState() const { return menu_state.get(); }
+    [[nodiscard]] GameLogic* GetGameLogic() const { return logic_state.get(); }
+    [[nodiscard]] MainMenu* GetMainMenu() const { return main_menu; }
+    [[nodiscard]] GameLogoWindow* GetLogoWindow() const { return logo_window; }
+    [[nodiscard]] const std::vector<ResourceHandle<cSoundResource>>& GetSounds() const { return sounds; }
+    [[nodiscard]] const std::vector<ResourceHandle<GUIFormResource>>& GetChipLayouts() const {
+        return chip_layouts;
+    }
+
+    // The names the start-up holds, in their order.
+    [[nodiscard]] static const std::vector<std::string>& PreloadedSounds();
+    [[nodiscard]] static const std::vector<std::string>& PreloadedLayouts();
+    // The window layers in drawing order, each with its parent.
+    [[nodiscard]] static const std::vector<std::pair<std::string, std::string>>& Layers();
 
 private:
-    void OnNext(GUIWindow* button);
-    static void OnQuit(GUIWindow* button);
-    // The one tooltip form, showing the text of the hinted window's text id.
-    void OnHint(sHintCallback& record);
-    void BuildHint(GUIWindow* user);
-    void BuildDemo();
+    void HoldResources();
+    void OpenLogo();
 
-    ResourceHandle<GUIFormResource> m_form;
-    ResourceHandle<GUIFormResource> m_hintForm;
-    GUIWindow* m_screen = nullptr; // "user"'s child, owned through the tree
-    GUIForm* m_hint = nullptr;     // "user"'s child after the screen, so drawn over it
-    HintManager m_hints;
-    size_t m_greeting = 0;
-    std::unique_ptr<GameState> m_menuState;
-    std::unique_ptr<GameLogic> m_logic;
+    std::vector<ResourceHandle<GUIFormResource>> chip_layouts;
+    std::vector<ResourceHandle<cSoundResource>> sounds;
+    std::unique_ptr<GameState> menu_state;
+    std::unique_ptr<GameLogic> logic_state;
+    MainMenu* main_menu = nullptr;          // a window of the tree
+    GameLogoWindow* logo_window = nullptr;  // a window of the tree
 };
+
+// The one running game, made when the program first asks for it.
+class theGame : public Game, public Singletone<theGame> {};
+
+// The creators of the game's own window and resource types.
+[[nodiscard]] GUIWindow* CreateShopButton(const std::string& name, GUIWindow* parent);
+[[nodiscard]] cResource* CreateLevelResource(const std::string& name, const ResourceDataSource& source);

@@ -9,7 +9,9 @@ GUICursor::GUICursor(std::string name, GUIWindow* parent) : GUIWindow(std::move(
 }
 
 GUICursor::~GUICursor() {
-    if (m_current != nullptr) platform::Windows().DestroyCursor(m_current);
+    // Every loaded cursor, also when another one (or none) is current.
+    for (const auto& [name, handle] : m_cursors)
+        if (handle != nullptr) platform::Windows().DestroyCursor(handle);
     m_cursors.clear();
 }
 
@@ -49,6 +51,7 @@ void GUICursor::LoadCursor(uint16_t resourceId, const std::string& name) {
 }
 
 void GUICursor::SetCursor(const std::string& name) {
-    m_current = m_cursors[name];
+    const auto loaded = m_cursors.find(name);
+    m_current = loaded != m_cursors.end() ? loaded->second : nullptr;
     cApplication::Instance()->SetCursor(m_current);
 }

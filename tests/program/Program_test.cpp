@@ -185,7 +185,8 @@ TEST_F(ProgramTest, TheGameStartsWithItsWindowTreeAndItsOwnCursor) {
     ASSERT_EQ(cursors.size(), 1u);
     EXPECT_EQ(cursors[0].resourceId, 1000);
     EXPECT_NE(cursors[0].handle, nullptr);
-    EXPECT_EQ(headless::CurrentCursor(), cursors[0].handle);
+    // The logo still plays, and hides the pointer until its end.
+    EXPECT_EQ(headless::CurrentCursor(), nullptr);
 
     SingletoneBase::DestroyAll();
     EXPECT_TRUE(headless::Cursors()[0].destroyed) << "freed at exit";

@@ -356,3 +356,34 @@ int WriteSampleSounds(const fs::path& pack) {
     }
     return files;
 }
+
+int WriteHeldSounds(const fs::path& pack) {
+    const fs::path game = pack / "audio" / "game";
+    int files = 0;
+    const auto absent = [](const fs::path& path) {
+        std::error_code ignored;
+        return !fs::exists(path, ignored);
+    };
+    // A short tone for each; rising for the good news, falling for the bad.
+    const std::pair<const char*, std::pair<float, float>> effects[] = {
+        {"combo", {784.0f, 1568.0f}},          {"crystal_start", {1568.0f, 1175.0f}},
+        {"level_complete", {523.25f, 1046.5f}}, {"level_lose", {440.0f, 220.0f}},
+        {"totem_destroy", {330.0f, 165.0f}},   {"totem_discard", {1100.0f, 1650.0f}},
+        {"totem_explosion", {220.0f, 110.0f}}, {"totem_reshuffle", {660.0f, 990.0f}},
+        {"totem_swap", {880.0f, 660.0f}},
+    };
+    for (const auto& [name, pitches] : effects) {
+        const fs::path path = game / (std::string(name) + ".wav");
+        if (!absent(path)) continue;
+        WriteWav(path, ToStereo(Glide(0.3f, pitches.first, pitches.second, 4.0f), 0.0f, 0.5f));
+        ++files;
+    }
+    // The level tunes: the menu's tune until the game has its own.
+    for (const char* music : {"game_theme_1.ogg", "game_theme_2.ogg", "game_theme_3.ogg"}) {
+        const fs::path path = pack / "audio" / "music" / music;
+        if (!absent(path)) continue;
+        WriteOgg(path, MenuMusic(), 0.3f);
+        ++files;
+    }
+    return files;
+}

@@ -15,3 +15,8 @@ void WriteOgg(const std::filesystem::path& path, const StereoSamples& samples, f
 // Synthesises the sample effects and the menu music and writes them into the
 // pack folder; returns how many files it wrote.
 int WriteSampleSounds(const std::filesystem::path& pack);
+
+// The sounds and music the game holds loaded that no other sample writes:
+// each is written only when that file does not exist yet. Returns how many
+// files it wrote.
+int WriteHeldSounds(const std::filesystem::path& pack);

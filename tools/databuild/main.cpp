@@ -75,6 +75,7 @@ int main(int argc, char** argv) {
         std::cout << "databuild: data: " << WriteSampleImages(game / "data") << " images\n";
         std::cout << "databuild: data: " << WriteSampleShaders(game / "data") << " shaders\n";
         std::cout << "databuild: data: " << WriteSampleSounds(game / "data") << " sounds\n";
+        std::cout << "databuild: data: " << WriteHeldSounds(game / "data") << " held sounds\n";
         std::cout << "databuild: data: " << WriteSampleModels(source, game / "data") << " models and particle systems\n";
         std::cout << "databuild: data: " << WriteSampleFonts(source, game / "data") << " fonts\n";
         std::cout << "databuild: data: " << WriteSampleLevels(source, game / "data") << " levels\n";

@@ -425,5 +425,10 @@
 			<text id="DIALOG_66_2" text="Then I am a stranger no more."/>
 			<text id="DIALOG_66_3" text="Come. The boat is waiting to take us home."/>
 		</section>
+		<section name="main_menu">
+			<text id="new_record_title" text="New record!"/>
+			<text id="new_record_text" text="Your score is among the best. See the records table."/>
+			<text id="OPTIONS_HELP" text="Help"/>
+		</section>
 	</resource>
 </resources>

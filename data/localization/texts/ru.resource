@@ -425,5 +425,10 @@
 			<text id="DIALOG_66_2" text="Тогда я больше не чужой."/>
 			<text id="DIALOG_66_3" text="Пойдём. Лодка ждёт, чтобы отвезти нас домой."/>
 		</section>
+		<section name="main_menu">
+			<text id="new_record_title" text="Новый рекорд!"/>
+			<text id="new_record_text" text="Ваш результат среди лучших. Загляните в таблицу рекордов."/>
+			<text id="OPTIONS_HELP" text="Помощь"/>
+		</section>
 	</resource>
 </resources>

@@ -1,7 +1,8 @@
 <?xml version="1.0" encoding="UTF-8"?>
 <!-- The options menu, centred on the 1024 x 768 screen: the two volume sliders
      (0 to 100 percent), the relax-mode and full-screen boxes, and ok, defaults
-     and cancel. The panel grows in and shrinks away. -->
+     and cancel; "help_button" opens the game's paged help. The panel grows in
+     and shrinks away. -->
 <resources>
 	<resource name="gui\windows\options" type="form">
 		<models>
@@ -20,6 +21,7 @@
 			<model name="music_knob" quad="472 422 32 32" uv="0.5 0.5" order="1"/>
 			<model name="relax_check" quad="252 346 48 48" uv="0.25 0.333333"/>
 			<model name="full_screen_check" quad="252 286 48 48" uv="0.25 0.333333"/>
+			<model name="help_button" quad="632 346 160 48" uv="0.5 0.5" order="1"/>
 			<model name="ok_btn" quad="232 184 170 56" uv="0.5 0.5" order="1"/>
 			<model name="defaults_btn" quad="427 184 170 56" uv="0.5 0.5" order="1"/>
 			<model name="cancel_btn" quad="622 184 170 56" uv="0.5 0.5" order="1"/>
@@ -32,6 +34,7 @@
 			<shader name="music_knob" diffuse="textures\button_looks" sanim="SSAT_NET" swidth="2" sheight="2" sfcount="4" sspeed="0"/>
 			<shader name="relax_check" diffuse="textures\check_looks" sanim="SSAT_NET" swidth="4" sheight="3" sfcount="12" sspeed="0"/>
 			<shader name="full_screen_check" diffuse="textures\check_looks" sanim="SSAT_NET" swidth="4" sheight="3" sfcount="12" sspeed="0"/>
+			<shader name="help_button" diffuse="textures\button_looks" sanim="SSAT_NET" swidth="2" sheight="2" sfcount="4" sspeed="0"/>
 			<shader name="ok_btn" diffuse="textures\button_looks" sanim="SSAT_NET" swidth="2" sheight="2" sfcount="4" sspeed="0"/>
 			<shader name="defaults_btn" diffuse="textures\button_looks" sanim="SSAT_NET" swidth="2" sheight="2" sfcount="4" sspeed="0"/>
 			<shader name="cancel_btn" diffuse="textures\button_looks" sanim="SSAT_NET" swidth="2" sheight="2" sfcount="4" sspeed="0"/>
@@ -47,6 +50,9 @@
 			<static name="relax_label" helper="relax_box" font_id="0" alignment="lc" text_id="OPTIONS_RELAX"/>
 			<checkbox name="full_screen" model="full_screen_check"/>
 			<static name="full_screen_label" helper="full_screen_box" font_id="0" alignment="lc" text_id="OPTIONS_FULL_SCREEN"/>
+			<button name="help_button" model="help_button" select_sound="audio\game\button_select">
+				<static name="label" helper="help_button" font_id="0" alignment="cc" text_id="OPTIONS_HELP"/>
+			</button>
 			<button name="ok_btn" model="ok_btn" select_sound="audio\game\button_select">
 				<static name="label" helper="ok_btn" font_id="1" alignment="cc" text_id="OK"/>
 			</button>
