@@ -10,6 +10,7 @@ source "$(dirname "$0")/demo_lib.sh"
 
 cd "$E2E_WORK"
 write_windowed_settings
+use_demo_screen "$GAME_DIR"
 start_game
 shot start.png
 

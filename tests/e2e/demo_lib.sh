@@ -1,4 +1,14 @@
-# Helpers of the scripts that work the demo screen; sourced after lib.sh.
+# Helpers of the scripts that work the game's window; sourced after lib.sh.
+
+# What start_game runs: the game, or with use_demo_screen the engine's demo
+# screen on the game's start-up.
+GAME_ARGS=()
+# use_demo_screen FOLDER: start_game runs the demo screen on the game in FOLDER.
+use_demo_screen() {
+  [[ -x "${DEMO_SCREEN:-}" ]] || fail "DEMO_SCREEN names no built demo_screen"
+  GAME=$DEMO_SCREEN
+  GAME_ARGS=("$1")
+}
 
 # write_windowed_settings: the game starts windowed at 1024 x 768, so that a
 # GUI unit is a pixel.
@@ -49,7 +59,7 @@ colour_is() { awk -F, -v test="$2" '{ r=$1; g=$2; b=$3 } END { exit !(eval_test(
 # waits until its first frames are drawn; sets GAME_PID and the window's place.
 start_game() {
   xdotool mousemove 5 5
-  "$GAME" > game.out 2>&1 &
+  "$GAME" "${GAME_ARGS[@]}" > game.out 2>&1 &
   GAME_PID=$!
   local window
   window=$(wait_for_window "$GAME_PID")
@@ -59,7 +69,7 @@ start_game() {
     [[ $(pixel frame.png 20 20) != "0,0,0" ]] && break
     sleep 0.25
   done
-  sleep 1.5 # the greeting grows in over 0.6 s
+  sleep 1.5 # the demo's greeting grows in over 0.6 s
 }
 
 # click_at X Y: a click at the GUI point. A press and its release within one
@@ -91,7 +101,7 @@ ends_cleanly() {
   if grep -q "PROGRAM ABORTING" game.out; then cat game.out; fail "the game logged a fatal entry"; fi
 }
 
-# click_quit: a click on "quit", which must end the game cleanly.
+# click_quit: a click on the demo screen's "quit", which must end it cleanly.
 click_quit() {
   click_at 560 140
   ends_cleanly "\"quit\""

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The demo screen built from the sample form, worked with the mouse: the
+# The engine's demo screen built from the sample form, worked with the mouse: the
 # backdrop, the buttons in their normal look and the texts (Latin and
 # Cyrillic) where the form places them; over "next" the button shows its
 # hover look, pressed its pressed look, and the release changes the
@@ -10,8 +10,8 @@ source "$(dirname "$0")/demo_lib.sh"
 
 copy=$E2E_WORK/game
 cp -r "$GAME_DIR" "$copy"
-GAME=$copy/zorvatine
 cd "$copy"
+use_demo_screen "$copy"
 
 write_windowed_settings
 
@@ -62,7 +62,7 @@ click_quit
 
 # The archives draw the same screen.
 status=0
-"$GAME" -pack > pack.out 2>&1 || status=$?
+"$copy/zorvatine" -pack > pack.out 2>&1 || status=$?
 [[ "$status" == 0 ]] || { cat pack.out; fail "-pack ended with $status"; }
 rm -rf data localization
 mv my_data data

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Alt+F4 puts the exit question over the screen while the game runs on; asked
+# Alt+F4 puts the exit question over the (still) demo screen while the game runs on; asked
 # again while it is up, nothing changes; "no" takes it away and the game goes
 # on. The window's close button asks the same question, and "yes" ends the
 # game cleanly.
@@ -8,6 +8,7 @@ source "$(dirname "$0")/demo_lib.sh"
 cd "$E2E_WORK"
 
 write_windowed_settings
+use_demo_screen "$GAME_DIR"
 start_game
 window=$(xdotool search --onlyvisible --name "^$TITLE\$" | head -n 1)
 

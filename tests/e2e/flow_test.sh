@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# A new player's first road: the game starts its flow at once, plays both
-# start pages of the first location (each ended by a click once its "press
-# key" line shows), then the first stage's dialogue over the stage map, clicked
-# through line by line; "play_button" opens the shop, whose first visit
-# begins with its own dialogue; the player's file then marks the intro as seen.
+# A new player's first road: from the main menu "start_game_btn" fades over
+# to the game's flow, which plays both start pages of the first location (each
+# ended by a click once its "press key" line shows), then the first stage's
+# dialogue over the stage map, clicked through line by line; "play_button"
+# opens the shop, whose first visit begins with its own dialogue; the player's
+# file then marks the intro as seen.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/demo_lib.sh"
 source "$(dirname "$0")/layout_lib.sh"
+source "$(dirname "$0")/probes.sh"
 cd "$E2E_WORK"
 
 folder="$XDG_DATA_HOME/Brightfen Studio/amber_voyage"
@@ -18,7 +20,8 @@ write_windowed_settings
 "$WRITE_PROFILE" --show "$folder" | grep -q "intro_done=0" || fail "a new profile has seen its intro"
 
 start_game
-grep -q "No profile is current" "$log_file" && fail "the game stayed in the menu"
+wait_for_screen main_menu 20
+click_at 512 552 # "start_game_btn"
 # The picture of the first page slides in over two seconds; only then does
 # a click end it.
 page_place=(512 384)

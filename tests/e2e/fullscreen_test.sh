@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The first start, with no settings file: full screen at 1024 x 768 on a
 # display of another size, with no window manager. The window covers the
-# screen, the frame is stretched over all of it (the backdrop at the four
-# corners, the buttons where the layout puts them, scaled), and a click on
-# "quit" there ends the game with status 0.
+# screen, the frame is stretched over all of it (the logo's backdrop at the
+# four corners and at its probe point, scaled), and the exit question's "yes",
+# clicked where its layout puts it, scaled, ends the game with status 0.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/demo_lib.sh"
+source "$(dirname "$0")/probes.sh"
 
 cd "$E2E_WORK"
 
@@ -44,10 +45,11 @@ for _ in $(seq 1 80); do
   sleep 0.25
 done
 corners_drawn frame.png || fail "the screen's corners are black: the frame does not cover the screen"
-for button in 330 550; do
-  seen=$(pixel frame.png "$button" 152)
-  colour_is "$seen" 'b > r + 80 && b > 150 && g < 150' || fail "the button at GUI x $button is $seen on the screen, not its normal look"
-done
+# The logo lasts four seconds; a slow start may have reached the menu.
+on_screen frame.png logo_main || on_screen frame.png main_menu || on_screen frame.png name_box ||
+  fail "neither the logo's nor the menu's backdrop is at its probe point, scaled"
 
-click_quit
+press_alt_f4 "$window"
+answer_exit yes
+ends_cleanly "\"yes\" to the exit question"
 echo "full-screen test passed"

@@ -9,6 +9,7 @@ source "$(dirname "$0")/demo_lib.sh"
 cd "$E2E_WORK"
 
 write_windowed_settings
+use_demo_screen "$GAME_DIR"
 
 # The panel is 320 x 44 GUI units with its top centre at the pointer; these
 # two points lie inside it, left and right of its centred text.

@@ -8,12 +8,14 @@ source "$(dirname "$0")/demo_lib.sh"
 cd "$E2E_WORK"
 log="$XDG_DATA_HOME/Brightfen Studio/amber_voyage/amber_voyage.txt"
 write_windowed_settings
+# Over the still demo screen, so that only the box's texts differ.
+use_demo_screen "$GAME_DIR"
 
 # The box's title and its first question line (GUI x, y, width, height).
 title=(282 449 460 44)
 question=(282 393 460 36)
 
-# ask_and_close NAME: starts $GAME, puts the exit question, keeps a
+# ask_and_close NAME: starts the game, puts the exit question, keeps a
 # screenshot NAME.png and the region crops, then answers "yes".
 ask_and_close() {
   start_game
@@ -47,7 +49,7 @@ echo "en: $en_title title and $en_question question pixels"
 cp -r "$GAME_DIR" ru
 sed -i 's/<active_language lang="en"\/>/<active_language lang="ru"\/>/' ru/data/game_init/game_init.xml
 grep -q '<active_language lang="ru"/>' ru/data/game_init/game_init.xml || fail "the copy's description selects no \"ru\""
-GAME=$PWD/ru/zorvatine
+use_demo_screen "$PWD/ru"
 ask_and_close ru
 ru_title=$(glyphs ru "${title[@]}")
 ru_question=$(glyphs ru "${question[@]}")
@@ -61,7 +63,7 @@ echo "ru against en: $title_changes title and $question_changes question pixels 
 # A copy without the description.
 cp -r "$GAME_DIR" bare
 rm bare/data/game_init/game_init.xml
-GAME=$PWD/bare/zorvatine
+use_demo_screen "$PWD/bare"
 ask_and_close bare
 grep -qF 'Resource:game_init\game_init not found' "$log" || { cat "$log"; fail "the missing description is not logged"; }
 bare_title=$(glyphs bare "${title[@]}")

@@ -16,7 +16,9 @@ count_utf16() {
 
 write_windowed_settings
 start_game
-click_quit
+xdotool key alt+F4
+answer_exit yes
+ends_cleanly "the exit question"
 [[ -f "$users/profiles.pmf" ]] || fail "no profile list after a first run"
 size=$(stat -c %s "$users/profiles.pmf")
 [[ "$size" == 17 ]] || fail "the first profile list has $size bytes, not 17"
@@ -44,7 +46,7 @@ cut_ann=$(md5sum < "$users/profiles/65110110.prf")
 start_game
 sleep 1
 kill -0 "$GAME_PID" 2>/dev/null || { cat game.out; fail "the game ended on the damaged files"; }
-# Bob is current, so the game plays his intro: the exit question ends it.
+# Bob is current: the game comes to the main menu; the exit question ends it.
 xdotool key alt+F4
 answer_exit yes
 ends_cleanly "the exit question"

@@ -61,6 +61,23 @@ TEST(ModelAnimation, PlaysASequenceOfTenToTwentyOverTwoSeconds) {
     }
 }
 
+// Frames given the wrong way round ("1 0") count as one frame: a layout's
+// sequence of them that does not loop ends at once instead of playing for
+// ever, which left a screen in its phase for good.
+TEST(ModelAnimation, ASequenceGivenTheWrongWayRoundStaysOnItsFrameAndEnds) {
+    for (const bool loop : {false, true}) {
+        SCOPED_TRACE(loop ? "looping" : "not looping");
+        ModelAnimation animation(2, 0);
+        animation.AddSequence("disappear", Sequence{0.5f, loop, 1, 0});
+        animation.SetSequence("disappear");
+        animation.Play();
+        animation.Advance(0.05f);
+        EXPECT_FLOAT_EQ(animation.GetPosition(), 0.0f);
+        EXPECT_EQ(animation.GetKey0(), 1u);
+        EXPECT_EQ(animation.IsPlaying(), loop);
+    }
+}
+
 TEST(ModelAnimation, StopRewindsToTheStartForwardsAndToTheEndBackwards) {
     for (const bool forward : {true, false}) {
         SCOPED_TRACE(forward ? "forwards" : "backwards");

@@ -77,13 +77,15 @@ void ModelAnimation::Advance(float dt) {
             }
         }
     }
+    // A sequence given the wrong way round has a rate below 0 going forwards:
+    // it stays on its one frame, and one that does not loop ends there.
+    if (m_position < 0.0f) m_position = 0.0f;
     if (!m_loop && m_position + 1.0f >= static_cast<float>(span)) {
         m_key0 = span - 1;
         m_key1 = 0;
         m_position = steps;
         m_playing = false;
     } else {
-        if (m_position < 0.0f) m_position = 0.0f;
         // A looping sequence cycles over span - 1 steps: its last frame is
         // reached only as the blend target of the frame before it.
         if (span > 1 && m_position >= steps) m_position = std::fmod(m_position, steps);

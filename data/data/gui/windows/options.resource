@@ -40,7 +40,7 @@
 			<shader name="cancel_btn" diffuse="textures\button_looks" sanim="SSAT_NET" swidth="2" sheight="2" sfcount="4" sspeed="0"/>
 		</shaders>
 		<form>
-			<window name="panel" model="panel"/>
+			<window name="panel" model="panel" color="1 0.85 0.85 1"/>
 			<static name="title" helper="title_box" font_id="1" alignment="cc" text_id="OPTIONS_TITLE"/>
 			<static name="sound_label" helper="sound_box" font_id="0" alignment="lc" text_id="OPTIONS_SOUND"/>
 			<static name="music_label" helper="music_box" font_id="0" alignment="lc" text_id="OPTIONS_MUSIC"/>

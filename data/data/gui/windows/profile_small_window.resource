@@ -23,7 +23,7 @@
 			<shader name="cancel_btn" diffuse="textures\button_looks" sanim="SSAT_NET" swidth="2" sheight="2" sfcount="4" sspeed="0"/>
 		</shaders>
 		<form>
-			<window name="panel" model="panel"/>
+			<window name="panel" model="panel" color="1 1 0.7 1"/>
 			<static name="title_text_0" helper="title_box" font_id="1" alignment="cc"/>
 			<static name="main_text_0" link="true" helper="main_1" font_id="0" alignment="cc"/>
 			<static name="main_text_1" link="true" helper="main_2" font_id="0" alignment="cc"/>
