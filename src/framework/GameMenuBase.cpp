@@ -21,8 +21,17 @@ void GameMenuBase::Hide() {
     GameForm::Hide();
     GUIWindow* parent = GetParent();
     if (m_savedFocus == this || parent == nullptr) return;
-    const auto& siblings = parent->GetChildren();
-    const bool present = std::find(siblings.begin(), siblings.end(), m_savedFocus) != siblings.end();
-    parent->SetActiveChild(present ? m_savedFocus : nullptr);
+    GUIWindow* saved = m_savedFocus;
     m_savedFocus = this;
+    const auto& siblings = parent->GetChildren();
+    if (parent->GetActiveChild() != this) {
+        // A modal form shown since holds the input: it keeps it, and will
+        // give back what this one had saved instead of this one.
+        for (GUIWindow* sibling : siblings)
+            if (auto* menu = dynamic_cast<GameMenuBase*>(sibling); menu != nullptr && menu->m_savedFocus == this)
+                menu->m_savedFocus = saved;
+        return;
+    }
+    const bool present = std::find(siblings.begin(), siblings.end(), saved) != siblings.end();
+    parent->SetActiveChild(present ? saved : nullptr);
 }

@@ -12,7 +12,8 @@ public:
     // Appears fully opaque and takes the input, remembering who had it.
     void Show() override;
     // Gives the input back as the disappear phase begins: to the saved
-    // window while it is still a child of the parent, else to nobody.
+    // window while it is still a child of the parent, else to nobody. A
+    // modal form shown since and still holding the input keeps it.
     void Hide() override;
 
 protected:

@@ -16,7 +16,7 @@ count_utf16() {
 
 write_windowed_settings
 start_game
-xdotool key alt+F4
+press_alt_f4 "$(xdotool search --onlyvisible --name "^$TITLE\$" | head -n 1)"
 answer_exit yes
 ends_cleanly "the exit question"
 [[ -f "$users/profiles.pmf" ]] || fail "no profile list after a first run"
@@ -47,7 +47,7 @@ start_game
 sleep 1
 kill -0 "$GAME_PID" 2>/dev/null || { cat game.out; fail "the game ended on the damaged files"; }
 # Bob is current: the game comes to the main menu; the exit question ends it.
-xdotool key alt+F4
+press_alt_f4 "$(xdotool search --onlyvisible --name "^$TITLE\$" | head -n 1)"
 answer_exit yes
 ends_cleanly "the exit question"
 grep -q "The profile list file .* is damaged" "$log_file" || { cat "$log_file"; fail "no error entry for the cut list"; }

@@ -24,13 +24,14 @@ TEST_F(GameMenuBaseTest, FocusComesBackInOrder) {
     a->Hide();
     EXPECT_EQ(root->GetActiveChild(), screen);
 
-    // Hidden in the wrong order, the last one hidden restores what it saved.
+    // Hidden in the wrong order (a logo ending under the exit question), the
+    // one on top keeps the input and then gives back what the first had.
     a->Show();
     b->Show();
     a->Hide();
-    EXPECT_EQ(root->GetActiveChild(), screen);
+    EXPECT_EQ(root->GetActiveChild(), b);
     b->Hide();
-    EXPECT_EQ(root->GetActiveChild(), a);
+    EXPECT_EQ(root->GetActiveChild(), screen);
 }
 
 TEST_F(GameMenuBaseTest, HideGivesBackOnlyWhatIsStillThere) {
