@@ -6,6 +6,7 @@
 #include "sound/cSoundResource.h"
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class GameLogic;
