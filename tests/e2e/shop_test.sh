@@ -9,6 +9,7 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/demo_lib.sh"
 source "$(dirname "$0")/layout_lib.sh"
+source "$(dirname "$0")/probes.sh"
 cd "$E2E_WORK"
 
 folder="$XDG_DATA_HOME/Brightfen Studio/amber_voyage"
@@ -41,9 +42,16 @@ open_shop() {
 slot=$(layout_centre "$shop" totem_0)
 coins=$(layout_quad "$shop" coins_box)
 
+# The current player starts the game from the main menu's "start_game_btn".
+start_from_menu() {
+  start_game
+  wait_for_screen main_menu 20
+  click_at 512 552
+  sleep 1 # the menu fades over to the stage map
+}
+
 # First run: the first visit, two purchases, then the game is killed.
-start_game
-grep -q "No profile is current" "$log_file" && fail "the game stayed in the menu"
+start_from_menu
 open_shop
 click_through_dialogue dialog_shop
 for goods in scroll totem_time; do
@@ -68,7 +76,7 @@ expected=$((start_money - $(price scroll 1) - $(price totem_time 1)))
 [[ $(entry "$goods" totem $totem_time_entry) == 2/2 ]] || fail "the time totem was not bought to level 2: $goods"
 
 # Second run: the shop shows the open slot; the totem goes into it.
-start_game
+start_from_menu
 open_shop
 shot open_slot.png
 # shellcheck disable=SC2086
@@ -90,7 +98,7 @@ goods=$("$SHOW_GOODS" "$folder")
 [[ $(field "$goods" money) == "$expected" ]] || fail "the money changed without a purchase: $goods"
 
 # Third run: the totem stands in its slot as soon as the shop shows, with no flight.
-start_game
+start_from_menu
 click_window 'gui\stage_screen\stage_screen' play_button
 sleep 1
 shot restored_slot.png
