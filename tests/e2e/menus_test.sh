@@ -4,13 +4,14 @@
 # The options (cancel), the paged help from the options, the records (ok) and
 # the help (return) open and close. In the profile list "Bob" is made, Ann
 # picked, renamed "Cid" and deleted, which leaves Bob current. "start_game_btn"
-# fades over to the start pages and the stage map, whose back button returns
-# to the main menu; a second start goes straight to the map, and its play
-# button to the level. Alt+F4 and "yes" end the game with status 0 and no
+# fades over to the start pages, the first stage's dialogue and the stage map,
+# whose back button returns to the main menu; a second start goes straight to
+# the map, and its play button on to the shop. Alt+F4 and "yes" end the game with status 0 and no
 # error entry in the log.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/demo_lib.sh"
 source "$(dirname "$0")/probes.sh"
+source "$(dirname "$0")/layout_lib.sh"
 cd "$E2E_WORK"
 
 folder="$XDG_DATA_HOME/Brightfen Studio/amber_voyage"
@@ -97,20 +98,24 @@ for page in 0 1; do
   click_at 512 384
   sleep 4.5
 done
+sleep 1 # the first stage's speakers slide in
+click_through_dialogue "$(stage_dialogue 0 0)"
 shot map.png
 on_screen map.png main_menu && fail "the main menu is still on screen after the start"
 [[ $(pixel map.png 512 384) != "0,0,0" ]] || fail "the stage map is not drawn"
-click_at 120 68                          # the map's "back_button"
+click_window 'gui\stage_screen\stage_screen' back_button
 wait_for_screen main_menu 15
 click_at 512 552
 sleep 3
 shot map_again.png
 [[ $(pixel map_again.png 60 60) == $(pixel map.png 60 60) ]] || fail "a second start does not come to the stage map"
-click_at 904 68                          # "play_button"
-sleep 3
-shot level.png
-[[ $(pixel level.png 512 384) != $(pixel map.png 512 384) ]] || fail "the stage map is still on screen"
-kill -0 "$GAME_PID" 2>/dev/null || { cat game.out; fail "the game ended on the way to the level"; }
+click_window 'gui\stage_screen\stage_screen' play_button
+sleep 2 # the shop fades in
+shot shop.png
+lamp=$(layout_centre 'gui\shop_screen\shop_screen' lamp)
+# shellcheck disable=SC2086
+[[ $(pixel shop.png $lamp) != $(pixel map.png $lamp) ]] || fail "the shop is not on screen"
+kill -0 "$GAME_PID" 2>/dev/null || { cat game.out; fail "the game ended on the way to the shop"; }
 
 press_alt_f4 "$window"
 answer_exit yes
