@@ -1,4 +1,5 @@
 #include "game/GameLogic.h"
+#include "board/CellManager.h"
 #include "board/ChipManager.h"
 #include "core/cLog.h"
 #include "framework/cUserData.h"
@@ -36,6 +37,13 @@ void ShowLast(GameForm* form) {
 GameLogic::GameLogic(const GameStateOwner& owner, GameState* menuState)
     : GameState(owner), menu_state(menuState) {}
 
+void GameLogic::MakeBoardManagers() {
+    // Chips and cells point at each other: the chips go first at exit.
+    ChipManager* chips = ChipManager::Instance();
+    CellManager* cells = CellManager::Instance();
+    SingletoneBase::AddDependency(cells, chips);
+}
+
 GameLogic::~GameLogic() = default;
 
 GameScreen* GameLogic::MakeGameScreen() {
@@ -68,8 +76,11 @@ const std::vector<LocationInfo>& GameLogic::Locations() const {
 
 void GameLogic::OnEnter() {
     entering = true;
-    // Taken here, not when made: the state may be made before any pack is mounted.
+    // The sound and the board's managers are taken here, not when the state
+    // is made: it may be made before any pack is mounted or the render
+    // device exists.
     if (!photo_sound) photo_sound.SetByName("audio\\game\\stage_photo_appear");
+    MakeBoardManagers();
     location = nullptr;
     stage = nullptr;
     if (game_screen == nullptr) game_screen = MakeGameScreen();

@@ -108,6 +108,8 @@ protected:
     [[nodiscard]] virtual bool ShopHasGoods() const;
 
 private:
+    // The chip and cell managers, with the order they go at exit.
+    static void MakeBoardManagers();
     void LeaveMode(int32_t next);
     void EnterMode(int32_t old, bool notFurthest);
     void EnterStageMap();

@@ -62,17 +62,23 @@ private:
     Calls& m_calls;
 };
 
+// A play screen that builds no level and runs no phase: it keeps the stage
+// and the phase the flow hands it.
 class FakeGameScreen : public GameScreen {
 public:
-    FakeGameScreen(GameLogic* logic, Calls& calls) : GameScreen(logic), m_calls(calls) {}
-    void StartLevel(const StageInfo* stage) override {
-        GameScreen::StartLevel(stage);
-        m_calls.push_back("StartLevel " + (stage != nullptr ? stage->name : std::string("none")));
+    FakeGameScreen(GameLogic* flow, Calls& calls) : GameScreen(flow), m_calls(calls) {}
+    void StartLevel(const StageInfo* next) override {
+        stage = next;
+        m_calls.push_back("StartLevel " + (next != nullptr ? next->name : std::string("none")));
     }
-    void SetPhase(int32_t phase) override {
-        GameScreen::SetPhase(phase);
-        m_calls.push_back("SetPhase " + std::to_string(phase));
+    void SetPhase(int32_t next) override {
+        phase = next;
+        m_calls.push_back("SetPhase " + std::to_string(next));
     }
+    void Show() override { GameForm::Show(); }
+    void Hide() override { GameForm::Hide(); }
+    bool Render() override { return GameForm::Render(); }
+    [[nodiscard]] bool IsWorkingDone(float dt) override { return GameForm::IsWorkingDone(dt); }
 
 private:
     Calls& m_calls;

@@ -349,6 +349,22 @@ int WriteSampleSounds(const fs::path& pack) {
     WriteWav(game / "medal_complete.wav", ToStereo(medalFanfare, 0.0f, 0.6f));
     files += 3;
 
+    // The play screen: the board shown, a won level's fanfare, a lost
+    // level's falling sigh, a rune appearing; the shore's stage music.
+    WriteWav(game / "level_show.wav", ToStereo(Glide(0.5f, 392.0f, 784.0f, 3.0f), 0.0f, 0.5f));
+    Signal won;
+    for (size_t i = 0; i < 4; ++i)
+        Add(won, Glide(0.5f, notes[i] * 1.5f, notes[i] * 1.5f, 3.0f), Frames(0.15f) * i, 0.4f);
+    WriteWav(game / "level_complete.wav", ToStereo(won, 0.0f, 0.7f));
+    Signal lost = Glide(0.6f, 440.0f, 220.0f, 3.0f);
+    Add(lost, Glide(0.8f, 330.0f, 165.0f, 3.0f), Frames(0.3f), 0.5f);
+    WriteWav(game / "level_lose.wav", ToStereo(lost, 0.0f, 0.6f));
+    Signal rune = Glide(0.8f, 1046.5f, 1568.0f, 2.0f);
+    Add(rune, Click(0.3f, 41), 0, 0.2f);
+    WriteWav(game / "rune_appear.wav", ToStereo(rune, 0.0f, 0.5f));
+    WriteOgg(pack / "audio" / "music" / "shore.ogg", MenuMusic(), 0.3f);
+    files += 5;
+
     // The menu's tune also stands for the stage map's and the comics' music.
     for (const char* music : {"menu.ogg", "shop.ogg", "comics.ogg"}) {
         WriteOgg(pack / "audio" / "music" / music, MenuMusic(), 0.3f);

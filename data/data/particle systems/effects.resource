@@ -20,4 +20,5 @@
 	<resource name="particle systems\sand_dust" type="particles"/>
 	<resource name="particle systems\sand_blow_out" type="particles"/>
 	<resource name="particle systems\totem_active" type="particles"/>
+	<resource name="particle systems\run_chip" type="particles"/>
 </resources>

@@ -20,4 +20,5 @@
 	<resource name="particle systems\sand_dust" type="shader" diffuse="textures\glow" opacity="textures\gem_mask"/>
 	<resource name="particle systems\sand_blow_out" type="shader" diffuse="textures\glow" opacity="textures\gem_mask"/>
 	<resource name="particle systems\totem_active" type="shader" diffuse="textures\glow" opacity="textures\gem_mask"/>
+	<resource name="particle systems\run_chip" type="shader" diffuse="textures\glow" opacity="textures\gem_mask"/>
 </resources>

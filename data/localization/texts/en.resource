@@ -131,17 +131,17 @@
 		</section>
 		<section name="flow">
 			<text id="hint_0" text="Click the glowing chip, then its neighbour, to make a row of three."/>
-			<text id="hint_1" text="Rows of three or more colours score points."/>
+			<text id="hint_1" text="Match the chips that carry keys: the keys open the level."/>
 			<text id="hint_2" text="The clock runs down: finish the level before it ends."/>
-			<text id="hint_3" text="Collect the keys to open the level's lock."/>
-			<text id="hint_4" text="Ice needs two matches to break."/>
-			<text id="hint_5" text="The flask fills with mana as you score."/>
-			<text id="hint_6" text="Tough chips take more than one match."/>
+			<text id="hint_3" text="Your score and coins are counted here."/>
+			<text id="hint_4" text="A swap must make a row of three, or the chips go back."/>
+			<text id="hint_5" text="Click a charged totem to cast its spell."/>
+			<text id="hint_6" text="The spell cannot take that chip: pick another."/>
 			<text id="hint_7" text="Stones never move: play around them."/>
-			<text id="hint_8" text="Four in a row make a bomb chip."/>
-			<text id="hint_9" text="A cross bomb clears its row and column."/>
-			<text id="hint_10" text="A colour bomb clears every chip of its colour."/>
-			<text id="hint_11" text="No move left: the board is shuffled."/>
+			<text id="hint_8" text="Frozen chips cannot move: match beside them to break the ice."/>
+			<text id="hint_9" text="Stones never move and never match: play around them."/>
+			<text id="hint_10" text="Tough chips take more than one match."/>
+			<text id="hint_11" text="The swap spell cannot move that chip: pick another."/>
 			<text id="hint_12" text="Chains of matches give combo points."/>
 			<text id="hint_13" text="Click a totem to cast its spell."/>
 			<text id="hint_14" text="The discard spell removes one chip."/>
@@ -429,6 +429,10 @@
 			<text id="new_record_title" text="New record!"/>
 			<text id="new_record_text" text="Your score is among the best. See the records table."/>
 			<text id="OPTIONS_HELP" text="Help"/>
+		</section>
+		<section name="play_screen">
+			<text id="LEVEL_COMPLETE" text="Level complete!"/>
+			<text id="TIME_IS_UP" text="Time is up!"/>
 		</section>
 	</resource>
 </resources>
