@@ -95,6 +95,9 @@ protected:
         return form.GetTransition() == GameForm::kDisappear || form.GetTransition() == GameForm::kHidden;
     }
 
+    // Types of the game's own resources, known before the packs are mounted.
+    virtual void RegisterResourceTypes() {}
+
 private:
     void Start(const std::string& folder, const char* language) {
         Stop();
@@ -103,6 +106,7 @@ private:
         StartWindowed(1024, 768);
         cSoundSystem::Instance();
         cSoundResource::RegisterType();
+        RegisterResourceTypes();
         cTimerManager::Instance()->UpdateFrameTime();
         InputManager::Instance()->Init(false);
         GUISystem& gui = *GUISystem::Instance();

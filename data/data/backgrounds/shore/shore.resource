@@ -2,7 +2,9 @@
 <!-- The shore's background behind the board. "main" holds the picture
      still; "shake" jolts it sideways and back. Each rune of the location's
      stages has its own picture: "rune_<n>" grows it in, "rune_<n>_loop"
-     holds it, and "rune_<n>_play" grows it in again when its stage is won.
+     holds it, and "rune_<n>_play" draws it into itself when its stage is
+     won: it starts on the held picture, so the switch from the loop plays
+     it whole.
      A stage's level starts its rune's loop; the runes of later stages stay
      out of sight until their stage comes. -->
 <resources>
@@ -15,12 +17,12 @@
 			<model name="rune_0" quad="40 600 96 96" grow="87 647 2 2" grow_back="true">
 				<state name="rune_0" frames="0 1" speed="0.5"/>
 				<state name="rune_0_loop" frames="1 1" speed="1"/>
-				<state name="rune_0_play" frames="0 1" speed="1"/>
+				<state name="rune_0_play" frames="1 2" speed="1"/>
 			</model>
 			<model name="rune_1" quad="40 480 96 96" grow="87 527 2 2" grow_back="true">
 				<state name="rune_1" frames="0 1" speed="0.5"/>
 				<state name="rune_1_loop" frames="1 1" speed="1"/>
-				<state name="rune_1_play" frames="0 1" speed="1"/>
+				<state name="rune_1_play" frames="1 2" speed="1"/>
 			</model>
 		</models>
 		<shaders>

@@ -7,7 +7,7 @@
 			<model name="panel" quad="312 334 400 100" grow="462 359 100 50">
 				<state name="appear" frames="0 1" speed="0.25"/>
 				<state name="working" frames="1 1" speed="1.5"/>
-				<state name="disappear" frames="1 0" speed="0.25"/>
+				<state name="disappear" frames="1 1" speed="0.25"/>
 			</model>
 		</models>
 		<shaders>
