@@ -46,28 +46,94 @@ public:
         Note("BuildLinks");
         BoardDriver::BuildLinks(links);
     }
-    void LinkNeighbours() override { Note("LinkNeighbours"); BoardDriver::LinkNeighbours(); }
-    void ClearExplosions() override { Note("ClearExplosions"); BoardDriver::ClearExplosions(); }
-    void ResetSelector() override { Note("ResetSelector"); BoardDriver::ResetSelector(); }
-    void StartPanel(const StageInfo& stage) override { Note("StartPanel"); BoardDriver::StartPanel(stage); }
-    void ResetSand() override { Note("ResetSand"); BoardDriver::ResetSand(); }
-    void UpdateRefill() override { Note("UpdateRefill"); BoardDriver::UpdateRefill(); }
-    void UpdateParticles(float dt) override { Note("UpdateParticles"); BoardDriver::UpdateParticles(dt); }
-    void UpdatePanel(float dt) override { Note("UpdatePanel"); BoardDriver::UpdatePanel(dt); }
-    void UpdateCellFlags() override { Note("UpdateCellFlags"); BoardDriver::UpdateCellFlags(); }
-    void UpdateChips() override { Note("UpdateChips"); BoardDriver::UpdateChips(); }
-    void UpdateSelector() override { Note("UpdateSelector"); BoardDriver::UpdateSelector(); }
-    void UpdateTotems() override { Note("UpdateTotems"); BoardDriver::UpdateTotems(); }
-    void UpdateExplosions() override { Note("UpdateExplosions"); BoardDriver::UpdateExplosions(); }
-    void UpdateLightnings() override { Note("UpdateLightnings"); BoardDriver::UpdateLightnings(); }
-    void UpdateSand(float dt) override { Note("UpdateSand"); BoardDriver::UpdateSand(dt); }
-    void RenderLightnings() override { Note("RenderLightnings"); BoardDriver::RenderLightnings(); }
-    void RenderSand() override { Note("RenderSand"); BoardDriver::RenderSand(); }
-    void RenderParticles() override { Note("RenderParticles"); BoardDriver::RenderParticles(); }
-    void RenderChips() override { Note("RenderChips"); BoardDriver::RenderChips(); }
-    void RenderHintChips() override { Note("RenderHintChips"); BoardDriver::RenderHintChips(); }
-    void RenderSelection() override { Note("RenderSelection"); BoardDriver::RenderSelection(); }
-    void RenderExplosions() override { Note("RenderExplosions"); BoardDriver::RenderExplosions(); }
+    void LinkNeighbours() override {
+        Note("LinkNeighbours");
+        BoardDriver::LinkNeighbours();
+    }
+    void ClearExplosions() override {
+        Note("ClearExplosions");
+        BoardDriver::ClearExplosions();
+    }
+    void ResetSelector() override {
+        Note("ResetSelector");
+        BoardDriver::ResetSelector();
+    }
+    void StartPanel(const StageInfo& stage) override {
+        Note("StartPanel");
+        BoardDriver::StartPanel(stage);
+    }
+    void ResetSand() override {
+        Note("ResetSand");
+        BoardDriver::ResetSand();
+    }
+    void UpdateRefill() override {
+        Note("UpdateRefill");
+        BoardDriver::UpdateRefill();
+    }
+    void UpdateParticles(float dt) override {
+        Note("UpdateParticles");
+        BoardDriver::UpdateParticles(dt);
+    }
+    void UpdatePanel(float dt) override {
+        Note("UpdatePanel");
+        BoardDriver::UpdatePanel(dt);
+    }
+    void UpdateCellFlags() override {
+        Note("UpdateCellFlags");
+        BoardDriver::UpdateCellFlags();
+    }
+    void UpdateChips() override {
+        Note("UpdateChips");
+        BoardDriver::UpdateChips();
+    }
+    void UpdateSelector() override {
+        Note("UpdateSelector");
+        BoardDriver::UpdateSelector();
+    }
+    void UpdateTotems() override {
+        Note("UpdateTotems");
+        BoardDriver::UpdateTotems();
+    }
+    void UpdateExplosions() override {
+        Note("UpdateExplosions");
+        BoardDriver::UpdateExplosions();
+    }
+    void UpdateLightnings() override {
+        Note("UpdateLightnings");
+        BoardDriver::UpdateLightnings();
+    }
+    void UpdateSand(float dt) override {
+        Note("UpdateSand");
+        BoardDriver::UpdateSand(dt);
+    }
+    void RenderLightnings() override {
+        Note("RenderLightnings");
+        BoardDriver::RenderLightnings();
+    }
+    void RenderSand() override {
+        Note("RenderSand");
+        BoardDriver::RenderSand();
+    }
+    void RenderParticles() override {
+        Note("RenderParticles");
+        BoardDriver::RenderParticles();
+    }
+    void RenderChips() override {
+        Note("RenderChips");
+        BoardDriver::RenderChips();
+    }
+    void RenderHintChips() override {
+        Note("RenderHintChips");
+        BoardDriver::RenderHintChips();
+    }
+    void RenderSelection() override {
+        Note("RenderSelection");
+        BoardDriver::RenderSelection();
+    }
+    void RenderExplosions() override {
+        Note("RenderExplosions");
+        BoardDriver::RenderExplosions();
+    }
 
 private:
     void Note(const char* call) { m_calls.emplace_back(call); }
@@ -90,8 +156,9 @@ private:
     Calls& m_board;
 };
 
-const Calls kPlayFrame = {"UpdateParticles", "UpdatePanel",      "UpdateCellFlags", "UpdateChips", "UpdateSelector",
-                          "UpdateTotems",    "UpdateExplosions", "UpdateLightnings", "UpdateSand"};
+const Calls kPlayFrame = {"UpdateParticles",  "UpdatePanel",      "UpdateCellFlags",
+                          "UpdateChips",      "UpdateSelector",   "UpdateTotems",
+                          "UpdateExplosions", "UpdateLightnings", "UpdateSand"};
 
 // The sample's first stage: its level has two key chips, a stone and a path picture.
 StageInfo SampleStage() {
@@ -273,11 +340,21 @@ TEST_F(GameScreenTest, EachPhaseDrawsItsPartOfTheBoard) {
     StartPlay();
     const Calls withSelection = {"RenderLightnings", "RenderSand",      "RenderParticles",  "RenderChips",
                                  "RenderHintChips",  "RenderSelection", "RenderExplosions", "UpdateTotems"};
-    const Calls common = {"RenderParticles", "RenderChips", "RenderHintChips", "RenderExplosions", "UpdateTotems"};
-    const std::vector<std::pair<int32_t, Calls>> cases = {
-        {0, {}},           {1, {}},      {2, withSelection}, {7, withSelection}, {8, withSelection},
-        {9, withSelection}, {3, common}, {4, common},        {5, common},        {10, common},
-        {11, common},      {12, common}, {14, {}}};
+    const Calls common = {"RenderParticles", "RenderChips", "RenderHintChips", "RenderExplosions",
+                          "UpdateTotems"};
+    const std::vector<std::pair<int32_t, Calls>> cases = {{0, {}},
+                                                          {1, {}},
+                                                          {2, withSelection},
+                                                          {7, withSelection},
+                                                          {8, withSelection},
+                                                          {9, withSelection},
+                                                          {3, common},
+                                                          {4, common},
+                                                          {5, common},
+                                                          {10, common},
+                                                          {11, common},
+                                                          {12, common},
+                                                          {14, {}}};
     for (const auto& [phase, expected] : cases) {
         SCOPED_TRACE(phase);
         Screen().phase = phase;
@@ -431,29 +508,57 @@ TEST_F(GameScreenTest, TheTipsTeachInTheirOrder) {
         {"a failed swap at once",
          {4},
          [](TestLogic&) { Selector::Instance()->failedSwap = true; },
-         5.0f, 4, GameScreen::kTip, 10.0f, true},
+         5.0f,
+         4,
+         GameScreen::kTip,
+         10.0f,
+         true},
         {"the totems once chosen",
          {5},
          [](TestLogic&) { GamePanel::Instance()->totems_chosen = true; },
-         -0.1f, 5, GameScreen::kTip, 10.0f, true},
+         -0.1f,
+         5,
+         GameScreen::kTip,
+         10.0f,
+         true},
         {"no totems chosen", {5}, none, -0.1f, -1, GameScreen::kPlay, 10.0f, true},
         {"a spell's tip at once",
          {6},
          [](TestLogic&) { Selector::Instance()->tip = 6; },
-         5.0f, 6, GameScreen::kTip, 10.0f, true},
+         5.0f,
+         6,
+         GameScreen::kTip,
+         10.0f,
+         true},
         {"the stone when due", {9}, none, -0.1f, 9, GameScreen::kTip, 10.0f, true},
         {"no ice on the board", {8}, none, -0.1f, -1, GameScreen::kPlay, 10.0f, true},
-        {"the trophy room stops play", {}, [](TestLogic& t) { t.mode = 22; }, 5.0f, -1,
-         GameScreen::kTip, 5.0f, true},
-        {"a hint window stops play", {},
-         [](TestLogic& t) { t.ShowHelpText("hint_20", Vector3{}); }, 5.0f, -1, GameScreen::kTip, 5.0f,
+        {"the trophy room stops play",
+         {},
+         [](TestLogic& t) { t.mode = 22; },
+         5.0f,
+         -1,
+         GameScreen::kTip,
+         5.0f,
          true},
-        {"but not the panel's totem hint", {},
+        {"a hint window stops play",
+         {},
+         [](TestLogic& t) { t.ShowHelpText("hint_20", Vector3{}); },
+         5.0f,
+         -1,
+         GameScreen::kTip,
+         5.0f,
+         true},
+        {"but not the panel's totem hint",
+         {},
          [](TestLogic& t) {
              t.ShowHelpText("hint_20", Vector3{});
              t.mode = 30;
          },
-         5.0f, -1, GameScreen::kPlay, 5.0f, true},
+         5.0f,
+         -1,
+         GameScreen::kPlay,
+         5.0f,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -480,7 +585,8 @@ TEST_F(GameScreenTest, TheKeyTipHoldsTheBoardOnlyWhileAKeyChipIsOnIt) {
         const char* level;
         bool inputEnabled;
     };
-    for (const Case& c : {Case{"key chips moving in", "level_01", false}, Case{"a level without keys", "level_03", true}}) {
+    for (const Case& c :
+         {Case{"key chips moving in", "level_01", false}, Case{"a level without keys", "level_03", true}}) {
         SCOPED_TRACE(c.name);
         StageInfo stage = SampleStage();
         stage.name = c.level;

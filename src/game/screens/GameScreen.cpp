@@ -45,7 +45,8 @@ public:
     [[nodiscard]] bool IsWorkingDone(float dt) override {
         if (GameForm::IsWorkingDone(dt)) return true;
         if (IsAnimationStarted()) return false;
-        if (!m_warned) LOG_WARNING("The end text %s has no \"working\" animation; it is hidden at once", m_layout);
+        if (!m_warned)
+            LOG_WARNING("The end text %s has no \"working\" animation; it is hidden at once", m_layout);
         m_warned = true;
         return true;
     }
@@ -324,8 +325,9 @@ bool GameScreen::IsWorkingDone(float dt) {
 void GameScreen::UpdateRuneRun(float dt) {
     intro_timer -= dt;
     UpdateRuneTrails(dt, kTrailRunSpeed);
-    const bool emitting = std::any_of(rune_trails.begin(), rune_trails.end(),
-                                      [](const std::unique_ptr<ParticleSystem>& trail) { return trail->emitting; });
+    const bool emitting =
+        std::any_of(rune_trails.begin(), rune_trails.end(),
+                    [](const std::unique_ptr<ParticleSystem>& trail) { return trail->emitting; });
     if (intro_timer < 0.0f && !emitting) SetPhase(kReveal);
 }
 

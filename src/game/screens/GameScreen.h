@@ -2,8 +2,8 @@
 #include "board/LevelResource.h"
 #include "core/Color.h"
 #include "framework/GameForm.h"
-#include "render/particle/ParticleResource.h"
 #include "game/screens/BoardDriver.h"
+#include "render/particle/ParticleResource.h"
 #include "resources/ResourceHandle.h"
 #include "sound/cSoundResource.h"
 #include <cstdint>
