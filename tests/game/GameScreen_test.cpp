@@ -194,10 +194,10 @@ protected:
         Profile& ann = Start({first, MakeLocation(1, 2)}, true);
         BoardHost::Register(GameBoardHost::Instance());
         ann.location_intro_done = true;
-        ann.hint_flags.assign(28, true);
+        ann.hint_flags.assign(Profile::kHints, true);
         logic = std::make_unique<PlayLogic>(calls, board);
         logic->OnEnter();
-        ASSERT_EQ(logic->mode, 3);
+        ASSERT_EQ(logic->mode, kModeStageMap);
         logic->SetMode(9);
     }
     GameScreen& Screen() { return *logic->GetGameScreen(); }
@@ -237,7 +237,7 @@ protected:
         ASSERT_EQ(logic->mode, wanted);
     }
     void SeeHintsExcept(std::initializer_list<int32_t> fresh) {
-        profile->hint_flags.assign(28, true);
+        profile->hint_flags.assign(Profile::kHints, true);
         for (int32_t hint : fresh)
             profile->hint_flags[static_cast<size_t>(hint)] = false;
     }
@@ -319,8 +319,8 @@ TEST_F(GameScreenTest, PlayRunsTheBoardInItsOrderUnlessSomethingHoldsIt) {
         {"the in-game menu", [](TestLogic&) { GamePanel::Instance()->game_menu->SetVisible(true); }, {}},
         {"the trophy room", [](TestLogic& t) { t.fakeStage->trophyShown = true; }, {}},
         {"a message box", [](TestLogic&) { ShowOkMessage(u"title", u"text"); }, {}},
-        {"the panel's totem hint", [](TestLogic& t) { t.mode = 30; }, withoutPanel},
-        {"the exit to the menu", [](TestLogic& t) { t.mode = 7; }, {}},
+        {"the panel's totem hint", [](TestLogic& t) { t.mode = kModeTotemHint; }, withoutPanel},
+        {"the exit to the menu", [](TestLogic& t) { t.mode = kModeExitToMenu; }, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -410,12 +410,12 @@ TEST_F(GameScreenTest, AWonLevelGoesThroughTheResultsAndTheEndRunesBackToTheMap)
     StepUntilPhase(GameScreen::kFinish);
     // The chips fly off the board; the results wait for them and for the text.
     for (int i = 0; i < 300 && screen.phase == GameScreen::kFinish; ++i) {
-        EXPECT_EQ(logic->mode, 9);
+        EXPECT_EQ(logic->mode, kModeLevel);
         Step();
     }
     EXPECT_FALSE(screen.complete_text->IsVisible());
     EXPECT_EQ(screen.phase, GameScreen::kDone);
-    ASSERT_EQ(logic->mode, 14) << "results computed, then shown";
+    ASSERT_EQ(logic->mode, kModeResultsScreen) << "results computed, then shown";
     ASSERT_NE(logic->GetCompleteScreen(), nullptr);
     EXPECT_TRUE(logic->GetCompleteScreen()->IsVisible());
     Close(logic->GetCompleteScreen());
@@ -431,18 +431,18 @@ TEST_F(GameScreenTest, AWonLevelGoesThroughTheResultsAndTheEndRunesBackToTheMap)
     // the held button leaves at once.
     headless::SetMouseButton(0, true);
     bool played = false;
-    for (int i = 0; i < 200 && logic->mode != 16; ++i) {
+    for (int i = 0; i < 200 && logic->mode != kModeFadeToStageMap; ++i) {
         EXPECT_FALSE(screen.press_key_text->IsVisible());
         Step();
         played = played || screen.IsRunePlaying();
     }
     EXPECT_TRUE(played) << "the won rune plays its animation first";
     headless::SetMouseButton(0, false);
-    ASSERT_EQ(logic->mode, 16);
+    ASSERT_EQ(logic->mode, kModeFadeToStageMap);
     EXPECT_TRUE(screen.press_key_text->IsVisible());
     EXPECT_FALSE(screen.IsRunePlaying());
     EXPECT_FLOAT_EQ(screen.background_color.r, 1.0f);
-    StepUntilMode(3);
+    StepUntilMode(kModeStageMap);
     EXPECT_FALSE(screen.IsVisible());
     EXPECT_EQ(profile->furthest_stage, 1);
 }
@@ -453,16 +453,16 @@ TEST_F(GameScreenTest, ALevelWhoseClockRunsOutShowsTimeIsUpAndReturnsToTheMap) {
     StepUntilPhase(GameScreen::kLost, 700);
     EXPECT_TRUE(screen.failed_text->IsVisible());
     Step();
-    EXPECT_EQ(logic->mode, 19);
+    EXPECT_EQ(logic->mode, kModeLevelLost);
     EXPECT_EQ(screen.phase, GameScreen::kSettle);
     StepUntilPhase(GameScreen::kFinish);
     for (int i = 0; i < 300 && screen.phase == GameScreen::kFinish; ++i) {
-        EXPECT_EQ(logic->mode, 19);
+        EXPECT_EQ(logic->mode, kModeLevelLost);
         Step();
     }
     EXPECT_FALSE(screen.failed_text->IsVisible());
     EXPECT_EQ(screen.phase, GameScreen::kDone);
-    EXPECT_EQ(logic->mode, 3);
+    EXPECT_EQ(logic->mode, kModeStageMap);
     ASSERT_NE(screen.path_window, nullptr);
     EXPECT_FALSE(screen.path_window->IsVisible());
     EXPECT_EQ(profile->furthest_stage, 0);
@@ -482,7 +482,7 @@ TEST_F(GameScreenTest, AMissingLevelIsLoggedLeavesAnEmptyBoardAndIsLostInItsFirs
     StepUntilPhase(GameScreen::kPlay);
     Step();
     EXPECT_EQ(screen.phase, GameScreen::kLost);
-    StepUntilMode(3);
+    StepUntilMode(kModeStageMap);
 }
 
 // A board at rest on the sample level; each row sets what the tips read
@@ -534,7 +534,7 @@ TEST_F(GameScreenTest, TheTipsTeachInTheirOrder) {
         {"no ice on the board", {8}, none, -0.1f, -1, GameScreen::kPlay, 10.0f, true},
         {"the trophy room stops play",
          {},
-         [](TestLogic& t) { t.mode = 22; },
+         [](TestLogic& t) { t.mode = kModeTrophyRoom; },
          5.0f,
          -1,
          GameScreen::kTip,
@@ -552,7 +552,7 @@ TEST_F(GameScreenTest, TheTipsTeachInTheirOrder) {
          {},
          [](TestLogic& t) {
              t.ShowHelpText("hint_20", Vector3{});
-             t.mode = 30;
+             t.mode = kModeTotemHint;
          },
          5.0f,
          -1,
@@ -569,8 +569,8 @@ TEST_F(GameScreenTest, TheTipsTeachInTheirOrder) {
         GameScreen& screen = Screen();
         screen.tip_timer = c.timer;
         screen.UpdateTutorialTips();
-        for (int32_t hint = 0; hint < 28; ++hint)
-            EXPECT_EQ(profile->hint_flags[static_cast<size_t>(hint)],
+        for (int32_t hint = 0; hint < static_cast<int32_t>(Profile::kHints); ++hint)
+            EXPECT_EQ(profile->IsHintShown(hint),
                       hint == c.hint || std::find(c.fresh.begin(), c.fresh.end(), hint) == c.fresh.end())
                 << "hint " << hint;
         EXPECT_EQ(screen.phase, c.phase);
@@ -596,7 +596,7 @@ TEST_F(GameScreenTest, TheKeyTipHoldsTheBoardOnlyWhileAKeyChipIsOnIt) {
         Step();
         EXPECT_EQ(Selector::Instance()->inputEnabled, c.inputEnabled);
         EXPECT_EQ(Screen().phase, GameScreen::kPlay);
-        EXPECT_FALSE(profile->hint_flags[1]);
+        EXPECT_FALSE(profile->IsHintShown(1));
     }
 }
 
@@ -617,7 +617,7 @@ TEST_F(GameScreenTest, TheGuidedMoveFollowsTheTwoClicks) {
     Frame();
     EXPECT_EQ(screen.phase, GameScreen::kPlay);
     EXPECT_EQ(Selector::Instance()->forcedCell, nullptr);
-    EXPECT_FALSE(logic->IsHintShown() && logic->mode == 28);
+    EXPECT_FALSE(logic->IsHintShown() && logic->mode == kModeHint);
     EXPECT_EQ(Panel().user_time, clock) << "the clock stands still while the move is guided";
 }
 
@@ -628,7 +628,7 @@ TEST_F(GameScreenTest, ATipHoldsTheBoardUntilItsWindowHasGone) {
     screen.tip_timer = -1.0f;
     Step();
     ASSERT_EQ(screen.phase, GameScreen::kTip);
-    ASSERT_EQ(logic->mode, 28);
+    ASSERT_EQ(logic->mode, kModeHint);
     board.clear();
     GameFlowTest::Step();
     EXPECT_TRUE(board.empty()) << "nothing of the board runs under a tip";
@@ -636,7 +636,7 @@ TEST_F(GameScreenTest, ATipHoldsTheBoardUntilItsWindowHasGone) {
     for (int i = 0; i < 40 && screen.phase == GameScreen::kTip; ++i)
         Step();
     EXPECT_EQ(screen.phase, GameScreen::kPlay);
-    EXPECT_EQ(logic->mode, 9);
+    EXPECT_EQ(logic->mode, kModeLevel);
 }
 
 TEST_F(GameScreenTest, ShakeStartsTheBackgroundsShakeOnce) {

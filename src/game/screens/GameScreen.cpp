@@ -11,6 +11,7 @@
 #include "framework/MessageBoxes.h"
 #include "game/GameLogic.h"
 #include "game/GameLogicConfig.h"
+#include "game/GameMode.h"
 #include "game/GamePanel.h"
 #include "game/profile/Profile.h"
 #include "gui/GUIStatic.h"
@@ -96,14 +97,13 @@ std::string GameScreen::RuneName(int32_t offset, const char* suffix) const {
 }
 
 int32_t GameScreen::FlowMode() const {
-    return logic != nullptr ? logic->mode : 0;
+    return logic != nullptr ? logic->mode : kModeNone;
 }
 
 bool GameScreen::IsHintNew(int32_t hint) {
     const Profile* profile = Profile::GetCurrent();
-    if (profile == nullptr || hint < 0) return false;
-    const auto index = static_cast<size_t>(hint);
-    return index >= profile->hint_flags.size() || !profile->hint_flags[index];
+    return profile != nullptr && hint >= 0 && hint < static_cast<int32_t>(Profile::kHints) &&
+           !profile->IsHintShown(hint);
 }
 
 void GameScreen::StartLevel(const StageInfo* next) {
@@ -284,7 +284,7 @@ void GameScreen::SetPathColor() {
 bool GameScreen::IsWorkingDone(float dt) {
     // While the flow leaves for the menu the level stands still: a win or a
     // loss would otherwise take the flow out of its exit.
-    if (FlowMode() != 7 && background_window != nullptr) {
+    if (FlowMode() != kModeExitToMenu && background_window != nullptr) {
         switch (phase) {
         case kRuneRun:
             UpdateRuneRun(dt);
@@ -350,7 +350,7 @@ void GameScreen::UpdatePlay(float dt) {
     GamePanel& panel = *GamePanel::Instance();
     if (panel.IsMenuOpen() || (logic != nullptr && logic->IsTrophyRoomShown()) || IsMessageBoxOpen()) return;
     m_board->UpdateParticles(dt);
-    if (FlowMode() != 30) m_board->UpdatePanel(dt);
+    if (FlowMode() != kModeTotemHint) m_board->UpdatePanel(dt);
     m_board->UpdateCellFlags();
     m_board->UpdateChips();
     m_board->UpdateSelector();
@@ -384,7 +384,7 @@ void GameScreen::EndLevel(int32_t ended) {
     }
     // The flow's loss mode sets the settling phase.
     if (logic != nullptr)
-        logic->SetMode(19);
+        logic->SetMode(kModeLevelLost);
     else
         phase = kSettle;
     panel.HidePopups();
@@ -424,19 +424,19 @@ void GameScreen::UpdateFinish(float dt) {
         if (failed_text->IsVisible()) return;
         if (path_window != nullptr) path_window->SetVisible(false);
         phase = kDone;
-        if (logic != nullptr) logic->SetMode(3);
+        if (logic != nullptr) logic->SetMode(kModeStageMap);
         return;
     }
     if (complete_text->IsVisible()) return;
     phase = kDone;
     if (logic == nullptr) return;
-    logic->SetMode(18);
-    logic->SetMode(14);
+    logic->SetMode(kModeLevelResults);
+    logic->SetMode(kModeResultsScreen);
 }
 
 void GameScreen::UpdateTip() {
     if (logic != nullptr && logic->IsHintShown()) return;
-    if (logic != nullptr) logic->mode = 9;
+    if (logic != nullptr) logic->mode = kModeLevel;
     phase = kPlay;
 }
 
@@ -483,7 +483,7 @@ void GameScreen::UpdateEndRunes(float dt) {
     press_key_text->SetColor(color, true);
     if (!InputManager::Instance()->IsKeyDown(key::MouseLeft)) return;
     if (path_window != nullptr) path_window->SetVisible(false);
-    if (logic != nullptr) logic->SetMode(16);
+    if (logic != nullptr) logic->SetMode(kModeFadeToStageMap);
 }
 
 bool GameScreen::Render() {

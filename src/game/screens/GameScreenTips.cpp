@@ -6,6 +6,7 @@
 #include "board/LinkManager.h"
 #include "board/Selector.h"
 #include "game/GameLogic.h"
+#include "game/GameMode.h"
 #include "game/GamePanel.h"
 #include "game/screens/GameScreen.h"
 
@@ -27,7 +28,7 @@ bool BoardHoldsKeyChip() {
 void GameScreen::UpdateTutorialTips() {
     if (logic == nullptr) return;
     if (logic->IsTrophyMode() || logic->IsHintShown()) {
-        if (logic->mode != 30) phase = kTip;
+        if (logic->mode != kModeTotemHint) phase = kTip;
         return;
     }
     const ChipManager& chips = *ChipManager::Instance();
