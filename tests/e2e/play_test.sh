@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# The first level as a player meets it: through the start pages, the stage
-# map and the shop to the level, whose path picture frames the board after
-# the reveal. The player has seen every hint but the guided first move, so
+# The first level as a player meets it: from the main menu through the
+# start pages, the stage's dialogue, the stage map and the shop to the level,
+# whose path picture frames the board after the reveal. The player has seen every hint but the guided first move, so
 # the game points at a move and takes clicks only on its two chips: clicking
 # every cell in turn makes that move, the board changes and the score rises.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/demo_lib.sh"
+source "$(dirname "$0")/layout_lib.sh"
+source "$(dirname "$0")/probes.sh"
 cd "$E2E_WORK"
 
 folder="$XDG_DATA_HOME/Brightfen Studio/amber_voyage"
@@ -14,18 +16,24 @@ write_windowed_settings
 "$WRITE_PROFILE" "$folder" Ann $(seq 1 27) || fail "the profile could not be written"
 
 start_game
+wait_for_screen main_menu 20
+click_at 512 552 # "start_game_btn"
 sleep 3
 for page in 0 1; do
   click_at 512 384
   sleep 4.5 # the fade-out, then the next page's picture
 done
-click_at 904 68 # the stage map's "play_button"
-sleep 5
-for good in 0 1; do # the shop explains the two goods the stage opens
-  click_at 512 232
+sleep 1 # the first stage's speakers slide in
+click_through_dialogue "$(stage_dialogue 0 0)"
+click_window 'gui\stage_screen\stage_screen' play_button
+sleep 2 # the shop fades in, its dialogue's speakers slide in
+click_through_dialogue dialog_shop
+for goods in scroll totem_time; do # the shop explains the two goods the stage opens
   sleep 1.5
+  click_window 'gui\windows\shop_help_window' back_to_game
 done
-click_at 280 68 # the shop's "play_button"
+sleep 1
+click_window 'gui\shop_screen\shop_screen' play_button
 sleep 9 # the rune trails, the reveal, the board filling and coming to rest
 shot before.png
 kill -0 "$GAME_PID" 2>/dev/null || { cat game.out; fail "the game ended on the way to the level"; }
