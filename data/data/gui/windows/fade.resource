@@ -7,7 +7,7 @@
 		<models>
 			<model name="shade" quad="0 0 1024 768" grow="0 0 1024 768">
 				<state name="appear" frames="0 1" speed="0.5"/>
-				<state name="disappear" frames="1 1" speed="0.5"/>
+				<state name="disappear" frames="1 0" speed="0.5"/>
 			</model>
 		</models>
 		<shaders>
