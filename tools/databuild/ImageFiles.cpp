@@ -503,6 +503,69 @@ Picture Speaker(uint32_t width, uint32_t height, uint32_t speaker) {
     return picture;
 }
 
+// A board of the lock: wood of that colour with a grain of waves along it
+// and a darker rim.
+Picture LockBoard(uint32_t size, const double wood[3]) {
+    Picture picture(size, size, 3);
+    const double dark[3] = {wood[0] * 0.5, wood[1] * 0.5, wood[2] * 0.5};
+    for (uint32_t y = 0; y < size; ++y) {
+        for (uint32_t x = 0; x < size; ++x) {
+            uint8_t* p = picture.At(x, y);
+            for (int c = 0; c < 3; ++c)
+                p[c] = Byte(wood[c]);
+            Blend(p, dark, 0.25 * (0.5 + 0.5 * std::sin(y * 0.6 + 2.0 * std::sin(x * 0.1))));
+            const uint32_t rim = size / 16;
+            if (x < rim || y < rim || x >= size - rim || y >= size - rim) Blend(p, dark, 0.7);
+        }
+    }
+    return picture;
+}
+
+// The puzzle's picture: a sky with a sun over hills and a house, so that
+// each of its 7 x 7 cells looks different.
+Picture PuzzlePicture(uint32_t size) {
+    Picture picture(size, size, 3);
+    const double sky[3] = {90, 150, 230}, sun[3] = {255, 220, 80}, hill[3] = {60, 150, 60};
+    const double far[3] = {40, 110, 80}, wall[3] = {220, 200, 170}, roof[3] = {180, 50, 40};
+    for (uint32_t y = 0; y < size; ++y) {
+        for (uint32_t x = 0; x < size; ++x) {
+            uint8_t* p = picture.At(x, y);
+            const double u = x / double(size), v = y / double(size);
+            for (int c = 0; c < 3; ++c)
+                p[c] = Byte(sky[c] * (1.0 - 0.4 * v));
+            Blend(p, sun, Disc(x, y, size * 0.78, size * 0.2, size * 0.1));
+            if (v > 0.55 + 0.08 * std::sin(u * 9.0)) Blend(p, far, 1.0);
+            if (v > 0.7 + 0.06 * std::cos(u * 6.0)) Blend(p, hill, 1.0);
+            if (u > 0.2 && u < 0.42 && v > 0.5 && v < 0.72) Blend(p, wall, 1.0);
+            if (v > 0.36 && v <= 0.5 && std::abs(u - 0.31) < (v - 0.36) * 1.0) Blend(p, roof, 1.0);
+        }
+    }
+    return picture;
+}
+
+// An outline of that many pixels on a clear square: the frame, a place.
+Picture Outline(uint32_t size, uint32_t width, const double colour[3]) {
+    Picture picture(size, size, 4);
+    for (uint32_t y = 0; y < size; ++y) {
+        for (uint32_t x = 0; x < size; ++x) {
+            uint8_t* p = picture.At(x, y);
+            for (int c = 0; c < 3; ++c)
+                p[c] = Byte(colour[c]);
+            const bool edge = x < width || y < width || x >= size - width || y >= size - width;
+            p[3] = edge ? 255 : 0;
+        }
+    }
+    return picture;
+}
+
+// A shadow: black at that opacity.
+Picture Shade(uint32_t size, double opacity) {
+    Picture picture(size, size, 4);
+    for (std::size_t i = 0; i < std::size_t{size} * size; ++i)
+        picture.pixels[i * 4 + 3] = Byte(255.0 * opacity);
+    return picture;
+}
+
 Picture ChannelsOf(const Picture& picture, uint32_t first, uint32_t count) {
     Picture part(picture.width, picture.height, count);
     for (std::size_t i = 0; i < std::size_t{picture.width} * picture.height; ++i)
@@ -543,5 +606,13 @@ int WriteSampleImages(const fs::path& pack) {
     const char* const speakers[] = {"hero", "old_man", "shaman", "guide", "chief"};
     for (uint32_t speaker = 0; speaker < 5; ++speaker)
         WriteWithMask(folder, std::string("speaker_") + speakers[speaker], Speaker(64, 128, speaker));
-    return 41;
+    const double pine[3] = {200, 160, 100}, cherry[3] = {200, 70, 50}, gilt[3] = {210, 170, 60};
+    const double chalk[3] = {240, 240, 230};
+    WriteTga(folder / "lock_board.tga", LockBoard(64, pine), TgaOrigin::TopLeft, true);
+    WriteTga(folder / "lock_key.tga", LockBoard(64, cherry), TgaOrigin::TopLeft, true);
+    WriteTga(folder / "puzzle_picture.tga", PuzzlePicture(256), TgaOrigin::TopLeft, true);
+    WriteWithMask(folder, "puzzle_frame", Outline(128, 6, gilt));
+    WriteWithMask(folder, "puzzle_place", Outline(64, 2, chalk));
+    WriteWithMask(folder, "puzzle_shadow", Shade(8, 0.4));
+    return 50;
 }

@@ -199,8 +199,8 @@ void WriteModelFile(const fs::path& description, const fs::path& out) {
     Save(out, ModelFileBytes(description, Root(description, document, "model")));
 }
 
-void WriteQuadModel(const fs::path& out, const QuadRect& rect, float u, float v, const QuadRect* from,
-                    uint32_t stillFrames, bool growBack) {
+void WriteQuadModel(const fs::path& out, const QuadRect& rect, const QuadUV& uv, const QuadRect* from,
+                    uint32_t stillFrames, bool growBack, const QuadSlide& slide) {
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("model");
     const bool framed = from != nullptr || stillFrames > 1;
@@ -208,26 +208,31 @@ void WriteQuadModel(const fs::path& out, const QuadRect& rect, float u, float v,
     // Controls take their hit areas from the box: a still quad measures it.
     if (!framed) root.append_attribute("live_bounds") = "true";
     root.append_child("indices").text() = "0 1 2 2 1 3";
-    const std::string right = std::to_string(u);
-    const std::string bottom = std::to_string(v);
+    const std::string left = std::to_string(uv.left);
+    const std::string top = std::to_string(uv.top);
+    const std::string right = std::to_string(uv.right);
+    const std::string bottom = std::to_string(uv.bottom);
     const auto corners = [&](pugi::xml_node parent, const QuadRect& r) {
-        const auto vertex = [&](const std::string& uv, float x, float y) {
+        const auto vertex = [&](const std::string& at, float x, float y) {
             pugi::xml_node node = parent.append_child("vertex");
-            node.append_attribute("uv") = uv.c_str();
+            node.append_attribute("uv") = at.c_str();
             node.append_attribute("position") = (std::to_string(x) + " " + std::to_string(y) + " 0").c_str();
         };
-        vertex("0 " + bottom, r.x, r.y);
-        vertex("0 0", r.x, r.y + r.height);
+        vertex(left + " " + bottom, r.x, r.y);
+        vertex(left + " " + top, r.x, r.y + r.height);
         vertex(right + " " + bottom, r.x + r.width, r.y);
-        vertex(right + " 0", r.x + r.width, r.y + r.height);
+        vertex(right + " " + top, r.x + r.width, r.y + r.height);
     };
     if (from != nullptr) {
         corners(root.append_child("frame"), *from);
         corners(root.append_child("frame"), rect);
         if (growBack) corners(root.append_child("frame"), *from);
     } else if (stillFrames > 1) {
-        for (uint32_t frame = 0; frame < stillFrames; ++frame)
-            corners(root.append_child("frame"), rect);
+        for (uint32_t frame = 0; frame < stillFrames; ++frame) {
+            const auto k = static_cast<float>(frame);
+            corners(root.append_child("frame"),
+                    QuadRect{rect.x + k * slide.x, rect.y + k * slide.y, rect.width, rect.height});
+        }
     } else {
         corners(root, rect);
     }

@@ -57,13 +57,25 @@ int WriteModels(const DescriptionFile::Element& models, const std::string& scene
         const QuadRect rect = Rect(what, "quad", *quad);
         const std::string* grow = Attribute(model, "grow");
         const QuadRect from = grow != nullptr ? Rect(what, "grow", *grow) : QuadRect{};
-        float u = 1.0f;
-        float v = 1.0f;
-        if (const std::string* uv = Attribute(model, "uv"); uv != nullptr) {
-            const std::vector<float> values = Numbers(*uv);
+        QuadUV uv;
+        if (const std::string* corner = Attribute(model, "uv"); corner != nullptr) {
+            const std::vector<float> values = Numbers(*corner);
             if (values.size() != 2) throw std::runtime_error(what + ": \"uv\" needs two numbers");
-            u = values[0];
-            v = values[1];
+            uv.right = values[0];
+            uv.bottom = values[1];
+        }
+        if (const std::string* origin = Attribute(model, "uv_origin"); origin != nullptr) {
+            const std::vector<float> values = Numbers(*origin);
+            if (values.size() != 2) throw std::runtime_error(what + ": \"uv_origin\" needs two numbers");
+            uv.left = values[0];
+            uv.top = values[1];
+        }
+        QuadSlide slide;
+        if (const std::string* step = Attribute(model, "slide"); step != nullptr) {
+            const std::vector<float> values = Numbers(*step);
+            if (values.size() != 2 || Attribute(model, "frames") == nullptr)
+                throw std::runtime_error(what + ": \"slide\" needs two numbers and \"frames\"");
+            slide = {values[0], values[1]};
         }
         uint32_t frames = 1;
         if (const std::string* count = Attribute(model, "frames"); count != nullptr) {
@@ -73,8 +85,8 @@ int WriteModels(const DescriptionFile::Element& models, const std::string& scene
             frames = static_cast<uint32_t>(values[0]);
         }
         const std::string* growBack = Attribute(model, "grow_back");
-        WriteQuadModel(pack / FolderOf(scene) / (*name + ".mlf"), rect, u, v,
-                       grow != nullptr ? &from : nullptr, frames, growBack != nullptr && *growBack == "true");
+        WriteQuadModel(pack / FolderOf(scene) / (*name + ".mlf"), rect, uv, grow != nullptr ? &from : nullptr, frames,
+                       growBack != nullptr && *growBack == "true", slide);
         ++written;
     }
     return written;

@@ -289,6 +289,14 @@ int WriteSampleSounds(const fs::path& pack) {
     WriteWav(game / "minigame_complete.wav", ToStereo(fanfare, 0.0f, 0.7f));
     files += 9;
 
+    // The lock: a board sliding, a low rumble. The puzzle: a piece taken, a
+    // piece dropped loose, a piece fitting.
+    WriteWav(game / "minigame_3_move.wav", ToStereo(Glide(0.3f, 110.0f, 98.0f, 2.0f), 0.0f, 0.5f));
+    WriteWav(game / "minigame_4_click.wav", ToStereo(Glide(0.06f, 880.0f, 990.0f, 6.0f), 0.0f, 0.4f));
+    WriteWav(game / "minigame_4_release.wav", ToStereo(Glide(0.12f, 440.0f, 392.0f, 5.0f), 0.0f, 0.4f));
+    WriteWav(game / "minigame_4_fit.wav", ToStereo(Glide(0.2f, 1047.0f, 1568.0f, 5.0f), 0.0f, 0.5f));
+    files += 4;
+
     // The shop: a coin chime on a purchase, a rising blip as goods go into a
     // slot and a falling one as they come out.
     Signal buy = Click(0.03f, 19);

@@ -152,8 +152,8 @@
 			<text id="hint_20" text="This totem is charged: click it."/>
 			<text id="hint_21" text="Goods bought in the shop help in the levels."/>
 			<text id="hint_22" text="Pick up to three totems for the next level."/>
-			<text id="minigame_3_help" text="Open the lock with the right order."/>
-			<text id="minigame_4_help" text="Put the puzzle together."/>
+			<text id="minigame_3_help" text="Drag the boards along their grooves until the red board can slide out on the right."/>
+			<text id="minigame_4_help" text="Drag each piece onto its place in the frame; a piece near its place snaps in."/>
 			<text id="CLICK_HERE" text="Click here"/>
 			<text id="PLAY" text="Play"/>
 			<text id="BACK" text="Back"/>
@@ -433,6 +433,24 @@
 		<section name="play_screen">
 			<text id="LEVEL_COMPLETE" text="Level complete!"/>
 			<text id="TIME_IS_UP" text="Time is up!"/>
+		</section>
+		<section name="minigame_dialogs">
+			<text id="DIALOG_B_MINIGAME_1_0" text="Nine stones have left their points. Turn them home?"/>
+			<text id="DIALOG_B_MINIGAME_1_1" text="Let me see the pattern."/>
+			<text id="DIALOG_MINIGAME_1_0" text="Every stone shines on its point."/>
+			<text id="DIALOG_MINIGAME_1_1" text="Onwards, then."/>
+			<text id="DIALOG_B_MINIGAME_2_0" text="The pictures hide quickly. Watch well!"/>
+			<text id="DIALOG_B_MINIGAME_2_1" text="I will remember them."/>
+			<text id="DIALOG_MINIGAME_2_0" text="You remembered them all."/>
+			<text id="DIALOG_MINIGAME_2_1" text="My memory served me."/>
+			<text id="DIALOG_B_MINIGAME_3_0" text="The gate is barred by sliding boards."/>
+			<text id="DIALOG_B_MINIGAME_3_1" text="I will slide them aside."/>
+			<text id="DIALOG_MINIGAME_3_0" text="The lock is open."/>
+			<text id="DIALOG_MINIGAME_3_1" text="Through the gate we go."/>
+			<text id="DIALOG_B_MINIGAME_4_0" text="The old map lies in pieces."/>
+			<text id="DIALOG_B_MINIGAME_4_1" text="I will put it together."/>
+			<text id="DIALOG_MINIGAME_4_0" text="The map is whole again."/>
+			<text id="DIALOG_MINIGAME_4_1" text="Now we know the way."/>
 		</section>
 	</resource>
 </resources>

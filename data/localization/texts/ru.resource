@@ -152,8 +152,8 @@
 			<text id="hint_20" text="Этот тотем заряжен: щёлкните его."/>
 			<text id="hint_21" text="Товары из лавки помогают на уровнях."/>
 			<text id="hint_22" text="Выберите до трёх тотемов на следующий уровень."/>
-			<text id="minigame_3_help" text="Откройте замок в правильном порядке."/>
-			<text id="minigame_4_help" text="Соберите головоломку."/>
+			<text id="minigame_3_help" text="Двигайте доски по их пазам, пока красная доска не выйдет справа."/>
+			<text id="minigame_4_help" text="Перетащите каждый кусок на его место в рамке; кусок рядом со своим местом встаёт в него."/>
 			<text id="CLICK_HERE" text="Щёлкните здесь"/>
 			<text id="PLAY" text="Играть"/>
 			<text id="BACK" text="Назад"/>
@@ -433,6 +433,24 @@
 		<section name="play_screen">
 			<text id="LEVEL_COMPLETE" text="Уровень пройден!"/>
 			<text id="TIME_IS_UP" text="Время вышло!"/>
+		</section>
+		<section name="minigame_dialogs">
+			<text id="DIALOG_B_MINIGAME_1_0" text="Девять камней сошли со своих точек. Вернёшь их?"/>
+			<text id="DIALOG_B_MINIGAME_1_1" text="Посмотрим на узор."/>
+			<text id="DIALOG_MINIGAME_1_0" text="Каждый камень сияет на своей точке."/>
+			<text id="DIALOG_MINIGAME_1_1" text="Тогда вперёд."/>
+			<text id="DIALOG_B_MINIGAME_2_0" text="Картинки быстро прячутся. Смотри внимательно!"/>
+			<text id="DIALOG_B_MINIGAME_2_1" text="Я их запомню."/>
+			<text id="DIALOG_MINIGAME_2_0" text="Ты запомнил их все."/>
+			<text id="DIALOG_MINIGAME_2_1" text="Память не подвела."/>
+			<text id="DIALOG_B_MINIGAME_3_0" text="Ворота заперты задвижками."/>
+			<text id="DIALOG_B_MINIGAME_3_1" text="Я их раздвину."/>
+			<text id="DIALOG_MINIGAME_3_0" text="Замок открыт."/>
+			<text id="DIALOG_MINIGAME_3_1" text="Проходим в ворота."/>
+			<text id="DIALOG_B_MINIGAME_4_0" text="Старая карта разорвана на куски."/>
+			<text id="DIALOG_B_MINIGAME_4_1" text="Я её соберу."/>
+			<text id="DIALOG_MINIGAME_4_0" text="Карта снова целая."/>
+			<text id="DIALOG_MINIGAME_4_1" text="Теперь мы знаем путь."/>
 		</section>
 	</resource>
 </resources>

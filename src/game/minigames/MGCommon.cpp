@@ -65,12 +65,15 @@ GUIWindow* MGCommon::Need(const std::string& name) {
 GUIWindow* MGCommon::NeedWithModel(const std::string& name) {
     GUIWindow* child = Need(name);
     if (child == nullptr || child->GetVisual().GetModel() != nullptr) return child;
-    if (!m_broken) {
-        m_broken = true;
-        LOG_ERROR("Mini-game layout %s: the window \"%s\" has no model; the game takes no moves",
-                  m_layoutName.c_str(), name.c_str());
-    }
+    Refuse(name, "has no model");
     return nullptr;
+}
+
+void MGCommon::Refuse(const std::string& name, const char* why) {
+    if (m_broken) return;
+    m_broken = true;
+    LOG_ERROR("Mini-game layout %s: the window \"%s\" %s; the game takes no moves", m_layoutName.c_str(),
+              name.c_str(), why);
 }
 
 ResourceHandle<cSoundResource> MGCommon::Sound(const char* name) {
@@ -111,6 +114,13 @@ Vector3 ModelPosition(const GUIWindow& window) {
     // model that measures its box from its vertices drops it again at each
     // update; the window's matrix is what the box reads once drawn.
     return window.GetVisual().GetModel() != nullptr ? WorldTranslation(window) : Vector3{};
+}
+
+Vector3 ModelPlace(const GUIWindow& window) {
+    const ModelInstance* model = window.GetVisual().GetModel();
+    if (model == nullptr) return {};
+    const Vector3 at = WorldTranslation(window);
+    return {model->bounds.min.x + at.x, model->bounds.min.y + at.y, model->bounds.min.z + at.z};
 }
 
 void SetWindowTranslation(GUIWindow& window, const Vector3& translation) {

@@ -68,6 +68,8 @@ protected:
     GUIWindow* Need(const std::string& name);
     // The same for a child that must also have a model.
     GUIWindow* NeedWithModel(const std::string& name);
+    // The named window cannot be played as it is (why says how): one error, and the game takes no moves.
+    void Refuse(const std::string& name, const char* why);
     [[nodiscard]] static ResourceHandle<cSoundResource> Sound(const char* name);
     static void Play(const ResourceHandle<cSoundResource>& sound);
     [[nodiscard]] bool IsBroken() const { return m_broken; }
@@ -88,6 +90,11 @@ private:
 // The position of the window's model: its box's world translation as the
 // frame is drawn, which is the window's world translation; zero without a model.
 [[nodiscard]] Vector3 ModelPosition(const GUIWindow& window);
+// Where the window's model stands as the window places it: the lower corner
+// of the model's own box (which follows its vertex frames) moved by the
+// window's world translation; zero without a model. It reads the same before
+// and after the frame is drawn.
+[[nodiscard]] Vector3 ModelPlace(const GUIWindow& window);
 // The window's world matrix and its model's box become the pure translation.
 void SetWindowTranslation(GUIWindow& window, const Vector3& translation);
 // The translation of the window's world matrix.

@@ -5,10 +5,14 @@
 #include "framework/cProfileManager.h"
 #include "framework/cUserData.h"
 #include "game/minigames/MGCollect.h"
+#include "game/minigames/MGLock.h"
+#include "game/minigames/MGPuzzle.h"
 #include "game/minigames/MGRememberPictures.h"
 #include "game/minigames/MGRound.h"
 #include "game/profile/GameProfileCreator.h"
 #include "game/profile/Profile.h"
+#include "render/model/ModelInstance.h"
+#include "sound/cSoundManager.h"
 #include "support/ProcessFolder.h"
 #include <gtest/gtest.h>
 
@@ -58,14 +62,96 @@ private:
     ProcessFolder m_user{"minigame_sample_user"};
 };
 
-TEST_F(MiniGameSampleTest, EveryGameBuiltSoFarFindsItsWindows) {
-    for (const char* name : {"minigame_0", "minigame_1", "minigame_2"}) {
+TEST_F(MiniGameSampleTest, EveryGameFindsEveryWindowItsPlayNeeds) {
+    for (int32_t number = 0; number < 5; ++number) {
+        const std::string name = MiniGameName(number);
         SCOPED_TRACE(name);
-        MGCommon& made = Open(name);
+        MGCommon& made = Open(name.c_str());
+        EXPECT_EQ(made.GetName(), name);
         EXPECT_TRUE(made.IsPlayable());
         EXPECT_NE(made.FindChild("back_button"), nullptr);
+        EXPECT_EQ(made.FindChild("working"), nullptr);
         game.reset();
     }
+    // The puzzle plays without a missing piece, which would count as fitted: the sample has all.
+    auto& puzzle = static_cast<MGPuzzle&>(Open("minigame_4"));
+    for (int32_t k = 0; k < MGPuzzle::kPieces; ++k) {
+        EXPECT_NE(puzzle.GetPiece(k), nullptr) << k;
+        EXPECT_NE(puzzle.GetPiece(k)->GetVisual().GetModel(), nullptr) << k;
+    }
+}
+
+// Board 0 wins when its position equals duration x frame rate exactly, and the
+// model holds it at the last frame of "main": the two must be the same number.
+TEST_F(MiniGameSampleTest, EachLockBoardsTrackEndsWhereItsDurationTimesItsRateSays) {
+    auto& lock = static_cast<MGLock&>(Open("minigame_3"));
+    ASSERT_GE(lock.GetBoardCount(), 2u);
+    for (size_t n = 0; n < lock.GetBoardCount(); ++n) {
+        SCOPED_TRACE(n);
+        const ModelInstance& model = *lock.GetBoard(n)->GetVisual().GetModel();
+        const Sequence& main = model.animation.GetSequences().at("main");
+        EXPECT_EQ(main.duration, 1.0f);
+        EXPECT_EQ(main.duration * (static_cast<float>(main.last) - static_cast<float>(main.first)) / main.duration,
+                  static_cast<float>(main.last - main.first));
+    }
+}
+
+TEST_F(MiniGameSampleTest, TheLockIsWonByDraggingTheTwoBoardsAsideAndTheKeyBoardOut) {
+    auto& lock = static_cast<MGLock&>(Open("minigame_3"));
+    lock.Show();
+    DrawnFrames(12);
+    ASSERT_EQ(lock.GetTransition(), GameForm::kWorking);
+    const auto drag = [&](size_t board, const Vector3& by) {
+        Vector3 at = lock.GetBoard(board)->GetVisual().GetModel()->bounds.GetCenter();
+        MouseFrame(at, false);
+        MouseFrame(at, true);
+        for (int step = 0; step < 10; ++step) {
+            at = {at.x + by.x / 10.0f, at.y + by.y / 10.0f, 0.0f};
+            MouseFrame(at, true);
+        }
+        MouseFrame(at, false);
+        DrawnFrame();
+    };
+    drag(0, {200.0f, 0.0f, 0.0f});
+    EXPECT_FLOAT_EQ(lock.GetPosition(0), 1.0f) << "board 1 bars the way out";
+    drag(1, {0.0f, -200.0f, 0.0f});
+    EXPECT_FLOAT_EQ(lock.GetPosition(1), 1.0f) << "board 2 bars board 1";
+    drag(2, {-100.0f, 0.0f, 0.0f});
+    EXPECT_FLOAT_EQ(lock.GetPosition(2), 0.0f);
+    drag(1, {0.0f, -100.0f, 0.0f});
+    EXPECT_FLOAT_EQ(lock.GetPosition(1), 2.0f);
+    drag(0, {100.0f, 0.0f, 0.0f});
+    EXPECT_TRUE(lock.IsComplete());
+    DrawnFrames(80);
+    EXPECT_FALSE(lock.IsVisible());
+    EXPECT_TRUE(Profile::GetCurrent()->played_minigames["minigame_3"]);
+}
+
+TEST_F(MiniGameSampleTest, ThePuzzleIsWonByDraggingEachPieceOntoItsPlaceAndTheLastFitPlaysBothSounds) {
+    auto& puzzle = static_cast<MGPuzzle&>(Open("minigame_4"));
+    cSoundManager& sounds = *cSoundManager::Instance();
+    puzzle.Show();
+    DrawnFrames(12);
+    ASSERT_EQ(puzzle.GetTransition(), GameForm::kWorking);
+    for (int32_t k = 0; k < MGPuzzle::kPieces; ++k) {
+        if (k == MGPuzzle::kCentre) continue;
+        GUIWindow& piece = *puzzle.GetPiece(k);
+        const Vector3 d = Minus(ModelPlace(*puzzle.GetPlace(k)), ModelPlace(piece));
+        Vector3 at = piece.GetVisual().GetModel()->bounds.GetCenter();
+        MouseFrame(at, false);
+        MouseFrame(at, true);
+        at = {at.x + d.x, at.y + d.y, 0.0f};
+        MouseFrame(at, true);
+        MouseFrame(at, false);
+        GUISystem::Instance()->GetRoot()->UpdateWorldMatrix();
+        ASSERT_TRUE(puzzle.IsFitted(k)) << k;
+    }
+    EXPECT_EQ(puzzle.GetDone(), MGPuzzle::kPieces);
+    EXPECT_TRUE(sounds.IsPlaying(ResourceHandle<cSoundResource>("audio\\game\\minigame_complete")));
+    EXPECT_TRUE(sounds.IsPlaying(ResourceHandle<cSoundResource>("audio\\game\\minigame_4_fit")));
+    DrawnFrames(80);
+    EXPECT_FALSE(puzzle.IsVisible());
+    EXPECT_TRUE(Profile::GetCurrent()->played_minigames["minigame_4"]);
 }
 
 TEST_F(MiniGameSampleTest, TheCollectGameIsWonByPuttingEachTileHome) {

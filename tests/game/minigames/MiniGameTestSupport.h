@@ -4,11 +4,13 @@
 // "matrix" moves its box as the game's own drawing would. A profile is current, stored under a
 // private user folder.
 #include "framework/ScreenTestSupport.h"
+#include "framework/cProfileManager.h"
 #include "framework/cUserData.h"
 #include "game/minigames/MGCommon.h"
 #include "game/profile/GameProfileCreator.h"
 #include "game/profile/Profile.h"
 #include "render/model/Mesh.h"
+#include "render/model/VertexFrameTrack.h"
 #include "render/model/ModelFile.h"
 #include "render/model/cModelRef.h"
 #include <memory>
@@ -39,8 +41,12 @@ protected:
         StartWith({{"layout.resource", Form(layout, body)},
                    {"complete.resource", Form(kCompleteLayout, completeBody)}});
         cUserData::Instance()->SetCreator(std::make_unique<GameProfileCreator>(UserFolder()));
-        ASSERT_NE(cUserData::Instance()->profiles->Create(u"Ann"), nullptr);
-        ASSERT_TRUE(cUserData::Instance()->profiles->Select(u"Ann"));
+        // A test may start several runs: Ann is made once.
+        cProfileManager& profiles = *cUserData::Instance()->profiles;
+        if (!profiles.Select(u"Ann")) {
+            ASSERT_NE(profiles.Create(u"Ann"), nullptr);
+            ASSERT_TRUE(profiles.Select(u"Ann"));
+        }
         for (const Pending& pending : m_pending)
             GUISystem::Instance()->RegisterModel((pending.complete ? kCompleteLayout : layout) +
                                                      std::string("\\") + pending.name,
@@ -52,7 +58,14 @@ protected:
     // so many seconds.
     void AddModel(const std::string& name, const Vector3& corner, float size, float working = 0.0f,
                   bool complete = false, const char* sequence = "working") {
-        m_pending.push_back({name, corner, size, working, complete, sequence});
+        m_pending.push_back({name, corner, size, working, complete, sequence, {}, {}, 0, 0.0f});
+    }
+    // A model named so whose box, size from the corner at frame 0, moves on
+    // by step at each of its frames, as a board of the lock slides; its
+    // "main" state runs over the frames in that many seconds (no "main" when negative).
+    void AddSlidingModel(const std::string& name, const Vector3& corner, const Vector3& size, const Vector3& step,
+                         uint32_t frames, float main = 1.0f) {
+        m_pending.push_back({name, corner, 0.0f, 0.0f, false, "main", size, step, frames, main});
     }
     // A "back_button" with a model at (900, 20).
     std::string BackButton() {
@@ -95,8 +108,28 @@ private:
         float working = 0.0f;
         bool complete = false; // a model of the complete text, else of the game
         std::string sequence;
+        Vector3 box;  // a sliding model's size
+        Vector3 step; // and its move per frame
+        uint32_t frames = 0;
+        float main = 0.0f;
     };
+    ModelInstance& MakeSliding(const Pending& pending) {
+        auto* mesh = new Mesh("mini-game test board", 4, 6, model_file::kVertexFrames);
+        mesh->SetFrameCount(pending.frames);
+        auto track = std::make_unique<VertexFrameTrack>();
+        for (uint32_t k = 0; k < pending.frames; ++k) {
+            const auto f = static_cast<float>(k);
+            const Vector3 low{pending.corner.x + f * pending.step.x, pending.corner.y + f * pending.step.y, 0.0f};
+            track->frameBounds.emplace_back(low, Vector3{low.x + pending.box.x, low.y + pending.box.y, 0.0f});
+        }
+        mesh->GetTracks().push_back(std::move(track));
+        auto& model = m_models.emplace_back(std::make_unique<ModelInstance>(cModelRef(mesh), 0));
+        if (pending.main >= 0.0f)
+            model->animation.AddSequence("main", Sequence{pending.main, false, 0, pending.frames - 1});
+        return *model;
+    }
     ModelInstance& Make(const Pending& pending) {
+        if (pending.frames > 0) return MakeSliding(pending);
         auto& model = m_models.emplace_back(std::make_unique<ModelInstance>(
             cModelRef(new Mesh("mini-game test model", 4, 4, model_file::kTransformOnly)), 0));
         const Vector3& c = pending.corner;
