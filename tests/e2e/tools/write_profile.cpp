@@ -2,7 +2,8 @@
 // user-data classes, for the end-to-end scripts.
 // Usage: write_profile USER_DATA_FOLDER NAME [HINT...]
 // Each HINT number is marked as already shown, so the game skips it.
-// write_profile --show USER_DATA_FOLDER prints the current player's progress.
+// write_profile --show USER_DATA_FOLDER prints the current player's progress and the
+// mini-games played ("played=minigame_3,...").
 #include "core/TextUtils.h"
 #include "framework/cUserData.h"
 #include "game/profile/GameProfileCreator.h"
@@ -22,9 +23,16 @@ int Show(const char* folder) {
         std::printf("no current profile\n");
         return 1;
     }
-    std::printf("intro_done=%d current_location=%d furthest_location=%d furthest_stage=%d\n",
+    std::printf("intro_done=%d current_location=%d furthest_location=%d furthest_stage=%d played=",
                 profile->location_intro_done ? 1 : 0, profile->current_location, profile->furthest_location,
                 profile->furthest_stage);
+    const char* comma = "";
+    for (const auto& [name, played] : profile->played_minigames) {
+        if (!played) continue;
+        std::printf("%s%s", comma, name.c_str());
+        comma = ",";
+    }
+    std::printf("\n");
     return 0;
 }
 
