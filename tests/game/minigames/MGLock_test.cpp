@@ -48,16 +48,6 @@ protected:
     }
     // Board 0 of 100 x 40 at (100, 100) with a track of four frames (win at 4).
     static Board Key() { return Board{{100.0f, 100.0f, 0.0f}, {100.0f, 40.0f, 0.0f}}; }
-    // A press at the point, the button held over the moves (each a frame), a release at the last.
-    static void Drag(Vector3 at, const std::vector<Vector3>& moves, bool release = true) {
-        MouseFrame(at, false);
-        MouseFrame(at, true);
-        for (const Vector3& move : moves) {
-            at = {at.x + move.x, at.y + move.y, 0.0f};
-            MouseFrame(at, true);
-        }
-        if (release) MouseFrame(at, false);
-    }
     static Vector3 Middle(const MGLock& lock, size_t n) {
         return lock.GetBoard(n)->GetVisual().GetModel()->bounds.GetCenter();
     }
@@ -107,10 +97,15 @@ TEST_F(MGLockTest, ABoardNeverGoesBelowPositionZero) {
     EXPECT_FLOAT_EQ(lock.GetPosition(0), 0.0f);
 }
 
-TEST_F(MGLockTest, APressOutsideEveryBoardDragsNothing) {
-    MGLock& lock = Make({Key()});
+TEST_F(MGLockTest, APressTakesTheFirstBoardUnderTheCursorOrNone) {
+    // Board 1 lies over board 0's right half.
+    Board over{{150.0f, 100.0f, 0.0f}, {100.0f, 40.0f, 0.0f}};
+    MGLock& lock = Make({Key(), over});
     Drag({50.0f, 50.0f, 0.0f}, {{30.0f, 0.0f, 0.0f}});
     EXPECT_FLOAT_EQ(lock.GetPosition(0), 0.0f);
+    EXPECT_FLOAT_EQ(lock.GetPosition(1), 0.0f);
+    Drag({175.0f, 120.0f, 0.0f}, {}, false);
+    EXPECT_EQ(lock.GetDragged(), lock.GetBoard(0));
 }
 
 TEST_F(MGLockTest, AVerticalBoardFollowsYAndSetsTheDirectionByIt) {
@@ -165,14 +160,7 @@ TEST_F(MGLockTest, BoardZeroAtItsEndWinsWhileTheButtonIsHeldAndTheGameEndsAfterT
     const Vector3 back = Middle(lock, 0);
     Drag(back, {{-100.0f, 0.0f, 0.0f}});
     EXPECT_FLOAT_EQ(lock.GetPosition(0), 4.0f) << "no moves once won";
-    for (int i = 0; i < 100 && lock.IsCompleteTextShown(); ++i) {
-        EXPECT_TRUE(lock.IsVisible());
-        EXPECT_FALSE(IsLeaving(lock));
-        Frame();
-    }
-    EXPECT_TRUE(FramesUntilHidden(lock, 20));
-    EXPECT_TRUE(Current().played_minigames["minigame_3"]);
-    EXPECT_EQ(lock.GetProperty("to_main_menu"), "false");
+    EndsAfterTheCompleteText(lock);
 }
 
 TEST_F(MGLockTest, TheBackButtonLeavesWithoutMarkingThePlay) {

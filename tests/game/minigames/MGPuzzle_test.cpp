@@ -53,16 +53,6 @@ protected:
         return puzzle;
     }
     static std::string Suffix(int32_t k) { return std::to_string(k / 7) + "_" + std::to_string(k % 7); }
-    // A press at the point, the button held over the moves, then released.
-    static void Drag(Vector3 at, const std::vector<Vector3>& moves, bool release = true) {
-        MouseFrame(at, false);
-        MouseFrame(at, true);
-        for (const Vector3& move : moves) {
-            at = {at.x + move.x, at.y + move.y, 0.0f};
-            MouseFrame(at, true);
-        }
-        if (release) MouseFrame(at, false);
-    }
     static Vector3 Middle(const GUIWindow& window) {
         const Vector3 corner = ModelPlace(window);
         return {corner.x + kSize / 2.0f, corner.y + kSize / 2.0f, 0.0f};
@@ -146,13 +136,7 @@ TEST_F(MGPuzzleTest, FortyEightFitsWinAndTheGameEndsAfterTheText) {
     }
     EXPECT_EQ(puzzle.GetDone(), MGPuzzle::kPieces);
     EXPECT_TRUE(puzzle.IsCompleteTextShown());
-    for (int i = 0; i < 100 && puzzle.IsCompleteTextShown(); ++i) {
-        EXPECT_FALSE(IsLeaving(puzzle));
-        Frame();
-    }
-    EXPECT_TRUE(FramesUntilHidden(puzzle, 20));
-    EXPECT_TRUE(Current().played_minigames["minigame_4"]);
-    EXPECT_EQ(puzzle.GetProperty("to_main_menu"), "false");
+    EndsAfterTheCompleteText(puzzle);
 }
 
 TEST_F(MGPuzzleTest, ShowPutsEveryLoosePieceBackDarkWithItsShadow) {

@@ -91,6 +91,30 @@ protected:
         EXPECT_TRUE(FramesUntilHidden(left, 20));
         EXPECT_FALSE(Current().played_minigames[left.GetName()]);
     }
+    // Won: the game stays, taking no leave, while the "complete" text shows;
+    // then it goes, played and not bound for the main menu.
+    static void EndsAfterTheCompleteText(MGCommon& won) {
+        EXPECT_TRUE(won.IsCompleteTextShown());
+        for (int i = 0; i < 100 && won.IsCompleteTextShown(); ++i) {
+            EXPECT_TRUE(won.IsVisible());
+            EXPECT_FALSE(IsLeaving(won));
+            Frame();
+        }
+        EXPECT_TRUE(FramesUntilHidden(won, 20));
+        EXPECT_TRUE(Current().played_minigames[won.GetName()]);
+        EXPECT_EQ(won.GetProperty("to_main_menu"), "false");
+    }
+    // A press at the point, the button held over the moves (a frame each),
+    // and with release a release at the last.
+    static void Drag(Vector3 at, const std::vector<Vector3>& moves, bool release = true) {
+        MouseFrame(at, false);
+        MouseFrame(at, true);
+        for (const Vector3& move : moves) {
+            at = {at.x + move.x, at.y + move.y, 0.0f};
+            MouseFrame(at, true);
+        }
+        if (release) MouseFrame(at, false);
+    }
     // Frames of the GUI until the game has gone, at most that many.
     static bool FramesUntilHidden(GameForm& game, int frames) {
         for (int i = 0; i < frames && game.IsVisible(); ++i)
