@@ -85,8 +85,8 @@ int WriteModels(const DescriptionFile::Element& models, const std::string& scene
             frames = static_cast<uint32_t>(values[0]);
         }
         const std::string* growBack = Attribute(model, "grow_back");
-        WriteQuadModel(pack / FolderOf(scene) / (*name + ".mlf"), rect, uv, grow != nullptr ? &from : nullptr, frames,
-                       growBack != nullptr && *growBack == "true", slide);
+        WriteQuadModel(pack / FolderOf(scene) / (*name + ".mlf"), rect, uv, grow != nullptr ? &from : nullptr,
+                       frames, growBack != nullptr && *growBack == "true", slide);
         ++written;
     }
     return written;

@@ -118,7 +118,8 @@ void MGPuzzle::MoveDragged(const Matrix4& matrix) const {
 }
 
 void MGPuzzle::Drop() {
-    const auto k = static_cast<size_t>(std::find(m_pieces.begin(), m_pieces.end(), m_dragged) - m_pieces.begin());
+    const auto k =
+        static_cast<size_t>(std::find(m_pieces.begin(), m_pieces.end(), m_dragged) - m_pieces.begin());
     const Vector3 piece = ModelPlace(*m_dragged);
     const Vector3 place = ModelPlace(*m_places[k]);
     const Vector3 d = Minus(piece, place);

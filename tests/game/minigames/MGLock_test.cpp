@@ -30,8 +30,8 @@ protected:
             const Board& b = boards[n];
             const std::string name = "board_" + std::to_string(n);
             const Vector3 step = b.step.x != 0.0f || b.step.y != 0.0f ? b.step
-                                 : b.vertical                        ? Vector3{0.0f, kStep, 0.0f}
-                                                                     : Vector3{kStep, 0.0f, 0.0f};
+                                 : b.vertical                         ? Vector3{0.0f, kStep, 0.0f}
+                                                                      : Vector3{kStep, 0.0f, 0.0f};
             AddSlidingModel(name, b.corner, b.size, step, b.frames, b.main);
             body += "<window name=\"" + name + "\" model=\"" + name + "\" pos=\"" + b.pos + "\"" +
                     (b.vertical ? " vert=\"1\"" : "") + "/>";
@@ -55,7 +55,7 @@ protected:
 
 TEST(RoundHalfUpTest, HalvesGoUpEverythingElseToTheNearest) {
     const std::vector<std::pair<float, float>> cases{{2.5f, 3.0f}, {2.49f, 2.0f}, {0.0f, 0.0f},
-                                                     {3.0f, 3.0f}, {0.5f, 1.0f}, {1.51f, 2.0f}};
+                                                     {3.0f, 3.0f}, {0.5f, 1.0f},  {1.51f, 2.0f}};
     for (const auto& [x, rounded] : cases)
         EXPECT_EQ(RoundHalfUp(x), rounded) << x;
 }
@@ -173,7 +173,8 @@ TEST_F(MGLockTest, ABoardThatCannotBePlacedMakesTheGameTakeNoMoves) {
         float main;
         size_t boards;
     };
-    for (const Case& c : {Case{"no \"main\"", -1.0f, 1}, Case{"a 0 s \"main\"", 0.0f, 1}, Case{"no board", 1.0f, 0}}) {
+    for (const Case& c :
+         {Case{"no \"main\"", -1.0f, 1}, Case{"a 0 s \"main\"", 0.0f, 1}, Case{"no board", 1.0f, 0}}) {
         SCOPED_TRACE(c.what);
         Board board = Key();
         board.main = c.main;

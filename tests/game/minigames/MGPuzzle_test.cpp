@@ -70,8 +70,8 @@ protected:
 
 TEST_F(MGPuzzleTest, APieceFitsWithinEightUnitsOfItsPlaceAndNotAtEight) {
     // Piece 0 lies 207.9 units right of its place, piece 1 208.
-    MGPuzzle& puzzle =
-        Make({}, {{0, Vector3{PlaceOf(0).x + 207.9f, 600.0f, 0.0f}}, {1, Vector3{PlaceOf(1).x + 208.0f, 640.0f, 0.0f}}});
+    MGPuzzle& puzzle = Make({}, {{0, Vector3{PlaceOf(0).x + 207.9f, 600.0f, 0.0f}},
+                                 {1, Vector3{PlaceOf(1).x + 208.0f, 640.0f, 0.0f}}});
     for (const int32_t k : {0, 1}) {
         const Vector3 at = Middle(*puzzle.GetPiece(k));
         Drag(at, {{-200.0f, PlaceOf(k).y - ModelPlace(*puzzle.GetPiece(k)).y, 0.0f}});
@@ -79,7 +79,8 @@ TEST_F(MGPuzzleTest, APieceFitsWithinEightUnitsOfItsPlaceAndNotAtEight) {
     EXPECT_TRUE(puzzle.IsFitted(0)) << "7.9 units off";
     EXPECT_FALSE(puzzle.IsFitted(1)) << "8 units off";
     EXPECT_FLOAT_EQ(ModelPlace(*puzzle.GetPiece(0)).x, PlaceOf(0).x) << "the fitted piece sits on its place";
-    EXPECT_FLOAT_EQ(ModelPlace(*puzzle.GetPiece(1)).x, PlaceOf(1).x + 8.0f) << "the other stays where dropped";
+    EXPECT_FLOAT_EQ(ModelPlace(*puzzle.GetPiece(1)).x, PlaceOf(1).x + 8.0f)
+        << "the other stays where dropped";
     EXPECT_FALSE(puzzle.GetShadow(0)->IsVisible());
     EXPECT_TRUE(puzzle.GetShadow(1)->IsVisible());
     EXPECT_EQ(puzzle.GetPiece(0)->GetColor().r, 1.0f);

@@ -85,14 +85,15 @@ TEST_F(MiniGameSampleTest, EveryGameFindsEveryWindowItsPlayNeeds) {
 // model holds it at the last frame of "main": the two must be the same number.
 TEST_F(MiniGameSampleTest, EachLockBoardsTrackEndsWhereItsDurationTimesItsRateSays) {
     auto& lock = static_cast<MGLock&>(Open("minigame_3"));
+    lock.Show();
     ASSERT_GE(lock.GetBoardCount(), 2u);
     for (size_t n = 0; n < lock.GetBoardCount(); ++n) {
         SCOPED_TRACE(n);
-        const ModelInstance& model = *lock.GetBoard(n)->GetVisual().GetModel();
-        const Sequence& main = model.animation.GetSequences().at("main");
+        const ModelAnimation& animation = lock.GetBoard(n)->GetVisual().GetModel()->animation;
+        ASSERT_EQ(animation.GetSequenceName(), "main");
+        const Sequence& main = animation.GetSequences().at("main");
         EXPECT_EQ(main.duration, 1.0f);
-        EXPECT_EQ(main.duration * (static_cast<float>(main.last) - static_cast<float>(main.first)) / main.duration,
-                  static_cast<float>(main.last - main.first));
+        EXPECT_EQ(animation.GetDuration() * animation.GetRate(), static_cast<float>(main.last - main.first));
     }
 }
 

@@ -10,8 +10,8 @@
 #include "game/profile/GameProfileCreator.h"
 #include "game/profile/Profile.h"
 #include "render/model/Mesh.h"
-#include "render/model/VertexFrameTrack.h"
 #include "render/model/ModelFile.h"
+#include "render/model/VertexFrameTrack.h"
 #include "render/model/cModelRef.h"
 #include <memory>
 #include <string>
@@ -63,8 +63,8 @@ protected:
     // A model named so whose box, size from the corner at frame 0, moves on
     // by step at each of its frames, as a board of the lock slides; its
     // "main" state runs over the frames in that many seconds (no "main" when negative).
-    void AddSlidingModel(const std::string& name, const Vector3& corner, const Vector3& size, const Vector3& step,
-                         uint32_t frames, float main = 1.0f) {
+    void AddSlidingModel(const std::string& name, const Vector3& corner, const Vector3& size,
+                         const Vector3& step, uint32_t frames, float main = 1.0f) {
         m_pending.push_back({name, corner, 0.0f, 0.0f, false, "main", size, step, frames, main});
     }
     // A "back_button" with a model at (900, 20).
@@ -143,7 +143,8 @@ private:
         auto track = std::make_unique<VertexFrameTrack>();
         for (uint32_t k = 0; k < pending.frames; ++k) {
             const auto f = static_cast<float>(k);
-            const Vector3 low{pending.corner.x + f * pending.step.x, pending.corner.y + f * pending.step.y, 0.0f};
+            const Vector3 low{pending.corner.x + f * pending.step.x, pending.corner.y + f * pending.step.y,
+                              0.0f};
             track->frameBounds.emplace_back(low, Vector3{low.x + pending.box.x, low.y + pending.box.y, 0.0f});
         }
         mesh->GetTracks().push_back(std::move(track));
