@@ -521,22 +521,32 @@ Picture LockBoard(uint32_t size, const double wood[3]) {
     return picture;
 }
 
-// The puzzle's picture: a sky with a sun over hills and a house, so that
-// each of its 7 x 7 cells looks different.
+// The puzzle's picture: a sky with a sun and clouds over hills of striped
+// fields and a house, its colours shifting across, so that each of its
+// 7 x 7 cells looks different. Drawn bottom up: the quads' texture rows run
+// from the bottom.
 Picture PuzzlePicture(uint32_t size) {
     Picture picture(size, size, 3);
-    const double sky[3] = {90, 150, 230}, sun[3] = {255, 220, 80}, hill[3] = {60, 150, 60};
-    const double far[3] = {40, 110, 80}, wall[3] = {220, 200, 170}, roof[3] = {180, 50, 40};
+    const double sun[3] = {255, 220, 80}, cloud[3] = {250, 250, 250}, far[3] = {40, 110, 80};
+    const double field[3] = {200, 180, 60}, wall[3] = {220, 200, 170}, roof[3] = {180, 50, 40};
     for (uint32_t y = 0; y < size; ++y) {
         for (uint32_t x = 0; x < size; ++x) {
-            uint8_t* p = picture.At(x, y);
+            uint8_t* p = picture.At(x, size - 1 - y);
             const double u = x / double(size), v = y / double(size);
+            const double sky[3] = {70 + 80 * u, 130 + 40 * v, 230 - 60 * u};
             for (int c = 0; c < 3; ++c)
-                p[c] = Byte(sky[c] * (1.0 - 0.4 * v));
+                p[c] = Byte(sky[c]);
             Blend(p, sun, Disc(x, y, size * 0.78, size * 0.2, size * 0.1));
+            for (const double cx : {0.15, 0.45, 0.6})
+                Blend(p, cloud, 0.8 * Disc(x, y * 2.0, size * cx, size * (0.3 + cx * 0.3), size * 0.09));
             if (v > 0.55 + 0.08 * std::sin(u * 9.0)) Blend(p, far, 1.0);
-            if (v > 0.7 + 0.06 * std::cos(u * 6.0)) Blend(p, hill, 1.0);
+            if (v > 0.7 + 0.06 * std::cos(u * 6.0)) {
+                const double hill[3] = {60 + 60 * u, 150 - 40 * v, 60};
+                Blend(p, hill, 1.0);
+                if (std::fmod((u + v) * 14.0, 2.0) < 0.5) Blend(p, field, 0.5);
+            }
             if (u > 0.2 && u < 0.42 && v > 0.5 && v < 0.72) Blend(p, wall, 1.0);
+            if (u > 0.27 && u < 0.33 && v > 0.62 && v < 0.72) Blend(p, roof, 0.8);
             if (v > 0.36 && v <= 0.5 && std::abs(u - 0.31) < (v - 0.36) * 1.0) Blend(p, roof, 1.0);
         }
     }

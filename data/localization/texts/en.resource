@@ -152,8 +152,8 @@
 			<text id="hint_20" text="This totem is charged: click it."/>
 			<text id="hint_21" text="Goods bought in the shop help in the levels."/>
 			<text id="hint_22" text="Pick up to three totems for the next level."/>
-			<text id="minigame_3_help" text="Drag the boards along their grooves until the red board can slide out on the right."/>
-			<text id="minigame_4_help" text="Drag each piece onto its place in the frame; a piece near its place snaps in."/>
+			<text id="minigame_3_help" text="Slide the boards until the red one gets out."/>
+			<text id="minigame_4_help" text="Drag each piece onto its place."/>
 			<text id="CLICK_HERE" text="Click here"/>
 			<text id="PLAY" text="Play"/>
 			<text id="BACK" text="Back"/>
