@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # The mini-games through the game flow, played as the test profile
-# "20406080" plays them: on the stage map the keys 1 to 5 open mini-games 0
-# to 4. Games 0, 1, 2 and 4 each open over the map and their back button
+# "20406080" plays them: from the main menu to the stage map, where the keys
+# 1 to 5 open mini-games 0 to 4, each after its opening dialogue (clicked
+# through). Games 0, 1, 2 and 4 each open over the map and their back button
 # leads to the main menu; the lock (key 4) is won by dragging its boards
-# where the built layout puts them, the game then leaves for the map, and
-# after a normal quit the profile marks "minigame_3" played and no other.
+# where the built layout puts them, its closing dialogue shows and the game
+# goes back to the map, and after a normal quit the profile marks
+# "minigame_3" played and no other.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/demo_lib.sh"
+source "$(dirname "$0")/layout_lib.sh"
+source "$(dirname "$0")/probes.sh"
 cd "$E2E_WORK"
 
 folder="$XDG_DATA_HOME/Brightfen Studio/amber_voyage"
@@ -29,24 +33,27 @@ press_key() {
   sleep 0.3
   xdotool keyup "$1"
 }
-# open_game KEY NAME: on the map, the key opens the mini-game over it within
-# 6 s (a dialogue before it is clicked on); then its help text is clicked away.
+# open_game KEY NAME: on the map, the key starts the mini-game's opening
+# dialogue, clicked through, and the game then opens over the map within
+# 6 s; its help text is clicked away.
 open_game() {
   press_key "$1"
-  for i in $(seq 1 30); do
+  click_through_dialogue "dialog_b_$2"
+  for _ in $(seq 1 30); do
     sleep 0.2
     shot "$2.png"
     differs map.png "$2.png" && break
-    (( i % 10 == 0 )) && click_at 512 700 # a dialogue line, if one shows
   done
   differs map.png "$2.png" || fail "key $1 did not open $2 over the map"
   sleep 1.5 # the fade-in and the help's first second
   click_at 512 700
   sleep 0.5
 }
-# map_shown: the game started its flow and shows the stage map.
+# map_shown: from the main menu the game starts its flow and shows the stage map.
 map_shown() {
   start_game
+  wait_for_screen main_menu 20
+  click_at 512 552 # "start_game_btn"
   sleep 3
   shot map.png
   kill -0 "$GAME_PID" 2>/dev/null || { cat game.out; fail "the game ended before the map"; }
@@ -60,12 +67,9 @@ quit_game() {
 for game in 1:minigame_0 2:minigame_1 3:minigame_2 5:minigame_4; do
   map_shown
   open_game "${game%%:*}" "${game#*:}"
-  click_at 927 52 # "back_button"
-  sleep 2
-  shot menu.png
+  click_window "minigames\\${game#*:}\\${game#*:}" back_button
   kill -0 "$GAME_PID" 2>/dev/null || { cat game.out; fail "the game ended after ${game#*:}'s back button"; }
-  differs "${game#*:}.png" menu.png || fail "${game#*:} stayed on screen after its back button"
-  differs map.png menu.png || fail "${game#*:}'s back button led to the map, not the main menu"
+  wait_for_screen main_menu 10
   quit_game
 done
 
@@ -107,7 +111,8 @@ drag "$x2" "$y2" $((-step2x)) 0
 drag "$x1" "$y1" 0 $((2 * step1y))
 shot moved.png
 drag "$x0" "$y0" $((2 * step0x)) 0
-sleep 4 # the "complete" text, the fade-out, the closing dialogue
+sleep 3 # the "complete" text and the fade-out
+click_through_dialogue dialog_minigame_3
 shot after.png
 kill -0 "$GAME_PID" 2>/dev/null || { cat game.out; fail "the game ended after the lock"; }
 differs moved.png after.png || fail "the won lock stayed on screen"
