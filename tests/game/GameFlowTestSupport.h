@@ -26,6 +26,8 @@ using Calls = std::vector<std::string>;
 class FakeStage : public StageScreen {
 public:
     FakeStage(GameLogic* logic, Calls& calls) : StageScreen(logic, false), m_calls(calls) {}
+    // Shown as a plain form: what the flow set for the map stays there to read.
+    void Show() override { GameForm::Show(); }
     void ReleaseMedal() override { m_calls.push_back("ReleaseMedal"); }
     void PrepareNewLocation() override { m_calls.push_back("PrepareNewLocation"); }
     void RefreshLocations() override { m_calls.push_back("RefreshLocations"); }

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 #include <string>
 
 namespace {
@@ -287,23 +288,28 @@ TEST_F(SampleConfig, LoadsWithoutWarningAndFindsEveryTextInBothLanguages) {
         EXPECT_GE(config.GetUpgrades().size(), 4u);
         EXPECT_EQ(config.key_colors.size(), 5u);
         EXPECT_EQ(config.chip_colors.size(), 5u);
-        ASSERT_EQ(config.locations.size(), 2u);
+        ASSERT_EQ(config.locations.size(), 6u);
         EXPECT_EQ(config.locations[0].start, (std::vector<std::string>{"gui\\comics\\comics_0\\comics_0_0",
                                                                        "gui\\comics\\comics_0\\comics_0_1"}));
         EXPECT_TRUE(config.locations[1].start.empty());
         EXPECT_EQ(config.locations[0].minigame, "");
         EXPECT_EQ(config.locations[1].minigame, "minigame_0");
-        int level = 0;
-        for (const LocationInfo& location : config.locations) {
-            for (const StageInfo& stage : location.stages) {
-                EXPECT_EQ(stage.name, "level_0" + std::to_string(++level));
+        // The stage map's journal holds these counts; the stages share the four sample levels.
+        const std::vector<size_t> counts = {4, 6, 9, 9, 13, 14};
+        std::set<std::string> textIds;
+        for (size_t i = 0; i < config.locations.size(); ++i) {
+            EXPECT_EQ(config.locations[i].stages.size(), counts[i]) << i;
+            for (const StageInfo& stage : config.locations[i].stages) {
+                EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(GAME_DIR) / "data" / "levels" /
+                                                    (stage.name + ".blf")))
+                    << stage.name;
+                EXPECT_TRUE(textIds.insert(stage.text_id).second) << "the profile marks dialogues by " << stage.text_id;
                 EXPECT_FALSE(stage.title.empty()) << stage.text_id;
                 if (!stage.dialog.empty()) {
                     EXPECT_EQ(config.dialogues.count(stage.dialog), 1u) << stage.dialog;
                 }
             }
         }
-        EXPECT_EQ(level, 4);
         const std::vector<std::string> known = {"hero", "old_man", "shaman", "guide", "chief"};
         ASSERT_FALSE(config.dialogues.empty());
         for (const auto& [name, dialogue] : config.dialogues) {

@@ -373,6 +373,13 @@ int WriteSampleSounds(const fs::path& pack) {
     WriteOgg(pack / "audio" / "music" / "shore.ogg", MenuMusic(), 0.3f);
     files += 5;
 
+    // A medal pinned into the journal: a bright chime of two bells.
+    Signal medal;
+    Add(medal, Glide(0.4f, 1318.5f, 1318.5f, 5.0f), 0, 0.4f);
+    Add(medal, Glide(0.5f, 1975.5f, 1975.5f, 4.0f), Frames(0.1f), 0.35f);
+    WriteWav(game / "medal_stage_screen.wav", ToStereo(medal, 0.0f, 0.5f));
+    ++files;
+
     // The menu's tune also stands for the stage map's and the comics' music.
     for (const char* music : {"menu.ogg", "shop.ogg", "comics.ogg"}) {
         WriteOgg(pack / "audio" / "music" / music, MenuMusic(), 0.3f);

@@ -8,6 +8,7 @@
 #include "DescriptionFile.h"
 #include "FontFiles.h"
 #include "ImageFiles.h"
+#include "JournalImages.h"
 #include "LevelFiles.h"
 #include "ModelFiles.h"
 #include "SceneFiles.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
         std::cout << "databuild: data: " << WriteSampleModels(source, game / "data") << " models and particle systems\n";
         std::cout << "databuild: data: " << WriteSampleFonts(source, game / "data") << " fonts\n";
         std::cout << "databuild: data: " << WriteSampleLevels(source, game / "data") << " levels\n";
+        std::cout << "databuild: data: " << WriteJournalImages(game / "data") << " journal images\n";
     } catch (const std::exception& error) {
         std::cerr << "databuild: " << error.what() << '\n';
         return 1;

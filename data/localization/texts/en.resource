@@ -452,5 +452,174 @@
 			<text id="DIALOG_MINIGAME_4_0" text="The map is whole again."/>
 			<text id="DIALOG_MINIGAME_4_1" text="Now we know the way."/>
 		</section>
+		<section name="stage_map">
+			<text id="STAGE_MAP_GOLD" text="Gold"/>
+			<text id="STAGE_MAP_SILVER" text="Silver"/>
+			<text id="STAGE_MAP_BRONZE" text="Bronze"/>
+			<text id="STAGE_MAP_NEWSPAPER" text="Newspaper"/>
+			<text id="STAGE_MAP_TROPHIES" text="Trophies"/>
+			<text id="STAGE_MAP_SKIP" text="Skip"/>
+			<text id="STAGE_01_date" text="May 1"/>
+			<text id="STAGE_01_desc" text="We make camp by the Shore Path and study the old map again."/>
+			<text id="STAGE_02_date" text="May 3"/>
+			<text id="STAGE_02_desc" text="The guide finds fresh marks near the Shore Steps; someone passed here before us."/>
+			<text id="STAGE_03_date" text="May 5"/>
+			<text id="STAGE_03_desc" text="Rain all day at the Shore Crossing. The stones glitter when the clouds break."/>
+			<text id="STAGE_04_date" text="May 7"/>
+			<text id="STAGE_04_desc" text="At the Shore Hollow we find a carved tile with the same sign as on the map."/>
+			<text id="STAGE_05_TITLE" text="Dam Path"/>
+			<text id="STAGE_05_date" text="May 10"/>
+			<text id="STAGE_05_desc" text="A long climb along the Dam Path. The keys grow heavy in my pack."/>
+			<text id="STAGE_06_TITLE" text="Dam Steps"/>
+			<text id="STAGE_06_date" text="May 12"/>
+			<text id="STAGE_06_desc" text="The villagers near the Dam Steps tell us of lights at night."/>
+			<text id="STAGE_07_TITLE" text="Dam Crossing"/>
+			<text id="STAGE_07_date" text="May 14"/>
+			<text id="STAGE_07_desc" text="We make camp by the Dam Crossing and study the old map again."/>
+			<text id="STAGE_08_TITLE" text="Dam Hollow"/>
+			<text id="STAGE_08_date" text="May 16"/>
+			<text id="STAGE_08_desc" text="The guide finds fresh marks near the Dam Hollow; someone passed here before us."/>
+			<text id="STAGE_09_TITLE" text="Dam Ridge"/>
+			<text id="STAGE_09_date" text="May 18"/>
+			<text id="STAGE_09_desc" text="Rain all day at the Dam Ridge. The stones glitter when the clouds break."/>
+			<text id="STAGE_10_TITLE" text="Dam Spring"/>
+			<text id="STAGE_10_date" text="May 20"/>
+			<text id="STAGE_10_desc" text="At the Dam Spring we find a carved tile with the same sign as on the map."/>
+			<text id="STAGE_11_TITLE" text="Great Tree Path"/>
+			<text id="STAGE_11_date" text="May 23"/>
+			<text id="STAGE_11_desc" text="A long climb along the Great Tree Path. The keys grow heavy in my pack."/>
+			<text id="STAGE_12_TITLE" text="Great Tree Steps"/>
+			<text id="STAGE_12_date" text="May 25"/>
+			<text id="STAGE_12_desc" text="The villagers near the Great Tree Steps tell us of lights at night."/>
+			<text id="STAGE_13_TITLE" text="Great Tree Crossing"/>
+			<text id="STAGE_13_date" text="May 27"/>
+			<text id="STAGE_13_desc" text="We make camp by the Great Tree Crossing and study the old map again."/>
+			<text id="STAGE_14_TITLE" text="Great Tree Hollow"/>
+			<text id="STAGE_14_date" text="May 29"/>
+			<text id="STAGE_14_desc" text="The guide finds fresh marks near the Great Tree Hollow; someone passed here before us."/>
+			<text id="STAGE_15_TITLE" text="Great Tree Ridge"/>
+			<text id="STAGE_15_date" text="May 31"/>
+			<text id="STAGE_15_desc" text="Rain all day at the Great Tree Ridge. The stones glitter when the clouds break."/>
+			<text id="STAGE_16_TITLE" text="Great Tree Spring"/>
+			<text id="STAGE_16_date" text="June 2"/>
+			<text id="STAGE_16_desc" text="At the Great Tree Spring we find a carved tile with the same sign as on the map."/>
+			<text id="STAGE_17_TITLE" text="Great Tree Stairs"/>
+			<text id="STAGE_17_date" text="June 4"/>
+			<text id="STAGE_17_desc" text="A long climb along the Great Tree Stairs. The keys grow heavy in my pack."/>
+			<text id="STAGE_18_TITLE" text="Great Tree Pool"/>
+			<text id="STAGE_18_date" text="June 6"/>
+			<text id="STAGE_18_desc" text="The villagers near the Great Tree Pool tell us of lights at night."/>
+			<text id="STAGE_19_TITLE" text="Great Tree Court"/>
+			<text id="STAGE_19_date" text="June 8"/>
+			<text id="STAGE_19_desc" text="We make camp by the Great Tree Court and study the old map again."/>
+			<text id="STAGE_20_TITLE" text="Stone Gate Path"/>
+			<text id="STAGE_20_date" text="June 11"/>
+			<text id="STAGE_20_desc" text="The guide finds fresh marks near the Stone Gate Path; someone passed here before us."/>
+			<text id="STAGE_21_TITLE" text="Stone Gate Steps"/>
+			<text id="STAGE_21_date" text="June 13"/>
+			<text id="STAGE_21_desc" text="Rain all day at the Stone Gate Steps. The stones glitter when the clouds break."/>
+			<text id="STAGE_22_TITLE" text="Stone Gate Crossing"/>
+			<text id="STAGE_22_date" text="June 15"/>
+			<text id="STAGE_22_desc" text="At the Stone Gate Crossing we find a carved tile with the same sign as on the map."/>
+			<text id="STAGE_23_TITLE" text="Stone Gate Hollow"/>
+			<text id="STAGE_23_date" text="June 17"/>
+			<text id="STAGE_23_desc" text="A long climb along the Stone Gate Hollow. The keys grow heavy in my pack."/>
+			<text id="STAGE_24_TITLE" text="Stone Gate Ridge"/>
+			<text id="STAGE_24_date" text="June 19"/>
+			<text id="STAGE_24_desc" text="The villagers near the Stone Gate Ridge tell us of lights at night."/>
+			<text id="STAGE_25_TITLE" text="Stone Gate Spring"/>
+			<text id="STAGE_25_date" text="June 21"/>
+			<text id="STAGE_25_desc" text="We make camp by the Stone Gate Spring and study the old map again."/>
+			<text id="STAGE_26_TITLE" text="Stone Gate Stairs"/>
+			<text id="STAGE_26_date" text="June 23"/>
+			<text id="STAGE_26_desc" text="The guide finds fresh marks near the Stone Gate Stairs; someone passed here before us."/>
+			<text id="STAGE_27_TITLE" text="Stone Gate Pool"/>
+			<text id="STAGE_27_date" text="June 25"/>
+			<text id="STAGE_27_desc" text="Rain all day at the Stone Gate Pool. The stones glitter when the clouds break."/>
+			<text id="STAGE_28_TITLE" text="Stone Gate Court"/>
+			<text id="STAGE_28_date" text="June 27"/>
+			<text id="STAGE_28_desc" text="At the Stone Gate Court we find a carved tile with the same sign as on the map."/>
+			<text id="STAGE_29_TITLE" text="Temple Path"/>
+			<text id="STAGE_29_date" text="June 30"/>
+			<text id="STAGE_29_desc" text="A long climb along the Temple Path. The keys grow heavy in my pack."/>
+			<text id="STAGE_30_TITLE" text="Temple Steps"/>
+			<text id="STAGE_30_date" text="July 2"/>
+			<text id="STAGE_30_desc" text="The villagers near the Temple Steps tell us of lights at night."/>
+			<text id="STAGE_31_TITLE" text="Temple Crossing"/>
+			<text id="STAGE_31_date" text="July 4"/>
+			<text id="STAGE_31_desc" text="We make camp by the Temple Crossing and study the old map again."/>
+			<text id="STAGE_32_TITLE" text="Temple Hollow"/>
+			<text id="STAGE_32_date" text="July 6"/>
+			<text id="STAGE_32_desc" text="The guide finds fresh marks near the Temple Hollow; someone passed here before us."/>
+			<text id="STAGE_33_TITLE" text="Temple Ridge"/>
+			<text id="STAGE_33_date" text="July 8"/>
+			<text id="STAGE_33_desc" text="Rain all day at the Temple Ridge. The stones glitter when the clouds break."/>
+			<text id="STAGE_34_TITLE" text="Temple Spring"/>
+			<text id="STAGE_34_date" text="July 10"/>
+			<text id="STAGE_34_desc" text="At the Temple Spring we find a carved tile with the same sign as on the map."/>
+			<text id="STAGE_35_TITLE" text="Temple Stairs"/>
+			<text id="STAGE_35_date" text="July 12"/>
+			<text id="STAGE_35_desc" text="A long climb along the Temple Stairs. The keys grow heavy in my pack."/>
+			<text id="STAGE_36_TITLE" text="Temple Pool"/>
+			<text id="STAGE_36_date" text="July 14"/>
+			<text id="STAGE_36_desc" text="The villagers near the Temple Pool tell us of lights at night."/>
+			<text id="STAGE_37_TITLE" text="Temple Court"/>
+			<text id="STAGE_37_date" text="July 16"/>
+			<text id="STAGE_37_desc" text="We make camp by the Temple Court and study the old map again."/>
+			<text id="STAGE_38_TITLE" text="Temple Bridge"/>
+			<text id="STAGE_38_date" text="July 18"/>
+			<text id="STAGE_38_desc" text="The guide finds fresh marks near the Temple Bridge; someone passed here before us."/>
+			<text id="STAGE_39_TITLE" text="Temple Hall"/>
+			<text id="STAGE_39_date" text="July 20"/>
+			<text id="STAGE_39_desc" text="Rain all day at the Temple Hall. The stones glitter when the clouds break."/>
+			<text id="STAGE_40_TITLE" text="Temple Terrace"/>
+			<text id="STAGE_40_date" text="July 22"/>
+			<text id="STAGE_40_desc" text="At the Temple Terrace we find a carved tile with the same sign as on the map."/>
+			<text id="STAGE_41_TITLE" text="Temple Well"/>
+			<text id="STAGE_41_date" text="July 24"/>
+			<text id="STAGE_41_desc" text="A long climb along the Temple Well. The keys grow heavy in my pack."/>
+			<text id="STAGE_42_TITLE" text="Centre Path"/>
+			<text id="STAGE_42_date" text="July 27"/>
+			<text id="STAGE_42_desc" text="The villagers near the Centre Path tell us of lights at night."/>
+			<text id="STAGE_43_TITLE" text="Centre Steps"/>
+			<text id="STAGE_43_date" text="July 29"/>
+			<text id="STAGE_43_desc" text="We make camp by the Centre Steps and study the old map again."/>
+			<text id="STAGE_44_TITLE" text="Centre Crossing"/>
+			<text id="STAGE_44_date" text="July 31"/>
+			<text id="STAGE_44_desc" text="The guide finds fresh marks near the Centre Crossing; someone passed here before us."/>
+			<text id="STAGE_45_TITLE" text="Centre Hollow"/>
+			<text id="STAGE_45_date" text="August 2"/>
+			<text id="STAGE_45_desc" text="Rain all day at the Centre Hollow. The stones glitter when the clouds break."/>
+			<text id="STAGE_46_TITLE" text="Centre Ridge"/>
+			<text id="STAGE_46_date" text="August 4"/>
+			<text id="STAGE_46_desc" text="At the Centre Ridge we find a carved tile with the same sign as on the map."/>
+			<text id="STAGE_47_TITLE" text="Centre Spring"/>
+			<text id="STAGE_47_date" text="August 6"/>
+			<text id="STAGE_47_desc" text="A long climb along the Centre Spring. The keys grow heavy in my pack."/>
+			<text id="STAGE_48_TITLE" text="Centre Stairs"/>
+			<text id="STAGE_48_date" text="August 8"/>
+			<text id="STAGE_48_desc" text="The villagers near the Centre Stairs tell us of lights at night."/>
+			<text id="STAGE_49_TITLE" text="Centre Pool"/>
+			<text id="STAGE_49_date" text="August 10"/>
+			<text id="STAGE_49_desc" text="We make camp by the Centre Pool and study the old map again."/>
+			<text id="STAGE_50_TITLE" text="Centre Court"/>
+			<text id="STAGE_50_date" text="August 12"/>
+			<text id="STAGE_50_desc" text="The guide finds fresh marks near the Centre Court; someone passed here before us."/>
+			<text id="STAGE_51_TITLE" text="Centre Bridge"/>
+			<text id="STAGE_51_date" text="August 14"/>
+			<text id="STAGE_51_desc" text="Rain all day at the Centre Bridge. The stones glitter when the clouds break."/>
+			<text id="STAGE_52_TITLE" text="Centre Hall"/>
+			<text id="STAGE_52_date" text="August 16"/>
+			<text id="STAGE_52_desc" text="At the Centre Hall we find a carved tile with the same sign as on the map."/>
+			<text id="STAGE_53_TITLE" text="Centre Terrace"/>
+			<text id="STAGE_53_date" text="August 18"/>
+			<text id="STAGE_53_desc" text="A long climb along the Centre Terrace. The keys grow heavy in my pack."/>
+			<text id="STAGE_54_TITLE" text="Centre Well"/>
+			<text id="STAGE_54_date" text="August 20"/>
+			<text id="STAGE_54_desc" text="The villagers near the Centre Well tell us of lights at night."/>
+			<text id="STAGE_55_TITLE" text="Centre Altar"/>
+			<text id="STAGE_55_date" text="August 22"/>
+			<text id="STAGE_55_desc" text="We make camp by the Centre Altar and study the old map again."/>
+		</section>
 	</resource>
 </resources>

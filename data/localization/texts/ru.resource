@@ -452,5 +452,174 @@
 			<text id="DIALOG_MINIGAME_4_0" text="Карта снова целая."/>
 			<text id="DIALOG_MINIGAME_4_1" text="Теперь мы знаем путь."/>
 		</section>
+		<section name="stage_map">
+			<text id="STAGE_MAP_GOLD" text="Золото"/>
+			<text id="STAGE_MAP_SILVER" text="Серебро"/>
+			<text id="STAGE_MAP_BRONZE" text="Бронза"/>
+			<text id="STAGE_MAP_NEWSPAPER" text="Газета"/>
+			<text id="STAGE_MAP_TROPHIES" text="Трофеи"/>
+			<text id="STAGE_MAP_SKIP" text="Пропустить"/>
+			<text id="STAGE_01_date" text="1 мая"/>
+			<text id="STAGE_01_desc" text="Разбиваем лагерь у места «Берег: тропа» и снова изучаем старую карту."/>
+			<text id="STAGE_02_date" text="3 мая"/>
+			<text id="STAGE_02_desc" text="Проводник находит свежие следы у места «Берег: ступени»: кто-то прошёл здесь до нас."/>
+			<text id="STAGE_03_date" text="5 мая"/>
+			<text id="STAGE_03_desc" text="Весь день дождь у места «Берег: переправа». Камни сверкают, когда расходятся тучи."/>
+			<text id="STAGE_04_date" text="7 мая"/>
+			<text id="STAGE_04_desc" text="У места «Берег: лощина» мы находим резную плитку с тем же знаком, что и на карте."/>
+			<text id="STAGE_05_TITLE" text="Плотина: тропа"/>
+			<text id="STAGE_05_date" text="10 мая"/>
+			<text id="STAGE_05_desc" text="Долгий подъём у места «Плотина: тропа». Ключи всё тяжелее в моём рюкзаке."/>
+			<text id="STAGE_06_TITLE" text="Плотина: ступени"/>
+			<text id="STAGE_06_date" text="12 мая"/>
+			<text id="STAGE_06_desc" text="Жители у места «Плотина: ступени» рассказывают о ночных огнях."/>
+			<text id="STAGE_07_TITLE" text="Плотина: переправа"/>
+			<text id="STAGE_07_date" text="14 мая"/>
+			<text id="STAGE_07_desc" text="Разбиваем лагерь у места «Плотина: переправа» и снова изучаем старую карту."/>
+			<text id="STAGE_08_TITLE" text="Плотина: лощина"/>
+			<text id="STAGE_08_date" text="16 мая"/>
+			<text id="STAGE_08_desc" text="Проводник находит свежие следы у места «Плотина: лощина»: кто-то прошёл здесь до нас."/>
+			<text id="STAGE_09_TITLE" text="Плотина: гребень"/>
+			<text id="STAGE_09_date" text="18 мая"/>
+			<text id="STAGE_09_desc" text="Весь день дождь у места «Плотина: гребень». Камни сверкают, когда расходятся тучи."/>
+			<text id="STAGE_10_TITLE" text="Плотина: родник"/>
+			<text id="STAGE_10_date" text="20 мая"/>
+			<text id="STAGE_10_desc" text="У места «Плотина: родник» мы находим резную плитку с тем же знаком, что и на карте."/>
+			<text id="STAGE_11_TITLE" text="Великое древо: тропа"/>
+			<text id="STAGE_11_date" text="23 мая"/>
+			<text id="STAGE_11_desc" text="Долгий подъём у места «Великое древо: тропа». Ключи всё тяжелее в моём рюкзаке."/>
+			<text id="STAGE_12_TITLE" text="Великое древо: ступени"/>
+			<text id="STAGE_12_date" text="25 мая"/>
+			<text id="STAGE_12_desc" text="Жители у места «Великое древо: ступени» рассказывают о ночных огнях."/>
+			<text id="STAGE_13_TITLE" text="Великое древо: переправа"/>
+			<text id="STAGE_13_date" text="27 мая"/>
+			<text id="STAGE_13_desc" text="Разбиваем лагерь у места «Великое древо: переправа» и снова изучаем старую карту."/>
+			<text id="STAGE_14_TITLE" text="Великое древо: лощина"/>
+			<text id="STAGE_14_date" text="29 мая"/>
+			<text id="STAGE_14_desc" text="Проводник находит свежие следы у места «Великое древо: лощина»: кто-то прошёл здесь до нас."/>
+			<text id="STAGE_15_TITLE" text="Великое древо: гребень"/>
+			<text id="STAGE_15_date" text="31 мая"/>
+			<text id="STAGE_15_desc" text="Весь день дождь у места «Великое древо: гребень». Камни сверкают, когда расходятся тучи."/>
+			<text id="STAGE_16_TITLE" text="Великое древо: родник"/>
+			<text id="STAGE_16_date" text="2 июня"/>
+			<text id="STAGE_16_desc" text="У места «Великое древо: родник» мы находим резную плитку с тем же знаком, что и на карте."/>
+			<text id="STAGE_17_TITLE" text="Великое древо: лестница"/>
+			<text id="STAGE_17_date" text="4 июня"/>
+			<text id="STAGE_17_desc" text="Долгий подъём у места «Великое древо: лестница». Ключи всё тяжелее в моём рюкзаке."/>
+			<text id="STAGE_18_TITLE" text="Великое древо: пруд"/>
+			<text id="STAGE_18_date" text="6 июня"/>
+			<text id="STAGE_18_desc" text="Жители у места «Великое древо: пруд» рассказывают о ночных огнях."/>
+			<text id="STAGE_19_TITLE" text="Великое древо: двор"/>
+			<text id="STAGE_19_date" text="8 июня"/>
+			<text id="STAGE_19_desc" text="Разбиваем лагерь у места «Великое древо: двор» и снова изучаем старую карту."/>
+			<text id="STAGE_20_TITLE" text="Каменные врата: тропа"/>
+			<text id="STAGE_20_date" text="11 июня"/>
+			<text id="STAGE_20_desc" text="Проводник находит свежие следы у места «Каменные врата: тропа»: кто-то прошёл здесь до нас."/>
+			<text id="STAGE_21_TITLE" text="Каменные врата: ступени"/>
+			<text id="STAGE_21_date" text="13 июня"/>
+			<text id="STAGE_21_desc" text="Весь день дождь у места «Каменные врата: ступени». Камни сверкают, когда расходятся тучи."/>
+			<text id="STAGE_22_TITLE" text="Каменные врата: переправа"/>
+			<text id="STAGE_22_date" text="15 июня"/>
+			<text id="STAGE_22_desc" text="У места «Каменные врата: переправа» мы находим резную плитку с тем же знаком, что и на карте."/>
+			<text id="STAGE_23_TITLE" text="Каменные врата: лощина"/>
+			<text id="STAGE_23_date" text="17 июня"/>
+			<text id="STAGE_23_desc" text="Долгий подъём у места «Каменные врата: лощина». Ключи всё тяжелее в моём рюкзаке."/>
+			<text id="STAGE_24_TITLE" text="Каменные врата: гребень"/>
+			<text id="STAGE_24_date" text="19 июня"/>
+			<text id="STAGE_24_desc" text="Жители у места «Каменные врата: гребень» рассказывают о ночных огнях."/>
+			<text id="STAGE_25_TITLE" text="Каменные врата: родник"/>
+			<text id="STAGE_25_date" text="21 июня"/>
+			<text id="STAGE_25_desc" text="Разбиваем лагерь у места «Каменные врата: родник» и снова изучаем старую карту."/>
+			<text id="STAGE_26_TITLE" text="Каменные врата: лестница"/>
+			<text id="STAGE_26_date" text="23 июня"/>
+			<text id="STAGE_26_desc" text="Проводник находит свежие следы у места «Каменные врата: лестница»: кто-то прошёл здесь до нас."/>
+			<text id="STAGE_27_TITLE" text="Каменные врата: пруд"/>
+			<text id="STAGE_27_date" text="25 июня"/>
+			<text id="STAGE_27_desc" text="Весь день дождь у места «Каменные врата: пруд». Камни сверкают, когда расходятся тучи."/>
+			<text id="STAGE_28_TITLE" text="Каменные врата: двор"/>
+			<text id="STAGE_28_date" text="27 июня"/>
+			<text id="STAGE_28_desc" text="У места «Каменные врата: двор» мы находим резную плитку с тем же знаком, что и на карте."/>
+			<text id="STAGE_29_TITLE" text="Храм: тропа"/>
+			<text id="STAGE_29_date" text="30 июня"/>
+			<text id="STAGE_29_desc" text="Долгий подъём у места «Храм: тропа». Ключи всё тяжелее в моём рюкзаке."/>
+			<text id="STAGE_30_TITLE" text="Храм: ступени"/>
+			<text id="STAGE_30_date" text="2 июля"/>
+			<text id="STAGE_30_desc" text="Жители у места «Храм: ступени» рассказывают о ночных огнях."/>
+			<text id="STAGE_31_TITLE" text="Храм: переправа"/>
+			<text id="STAGE_31_date" text="4 июля"/>
+			<text id="STAGE_31_desc" text="Разбиваем лагерь у места «Храм: переправа» и снова изучаем старую карту."/>
+			<text id="STAGE_32_TITLE" text="Храм: лощина"/>
+			<text id="STAGE_32_date" text="6 июля"/>
+			<text id="STAGE_32_desc" text="Проводник находит свежие следы у места «Храм: лощина»: кто-то прошёл здесь до нас."/>
+			<text id="STAGE_33_TITLE" text="Храм: гребень"/>
+			<text id="STAGE_33_date" text="8 июля"/>
+			<text id="STAGE_33_desc" text="Весь день дождь у места «Храм: гребень». Камни сверкают, когда расходятся тучи."/>
+			<text id="STAGE_34_TITLE" text="Храм: родник"/>
+			<text id="STAGE_34_date" text="10 июля"/>
+			<text id="STAGE_34_desc" text="У места «Храм: родник» мы находим резную плитку с тем же знаком, что и на карте."/>
+			<text id="STAGE_35_TITLE" text="Храм: лестница"/>
+			<text id="STAGE_35_date" text="12 июля"/>
+			<text id="STAGE_35_desc" text="Долгий подъём у места «Храм: лестница». Ключи всё тяжелее в моём рюкзаке."/>
+			<text id="STAGE_36_TITLE" text="Храм: пруд"/>
+			<text id="STAGE_36_date" text="14 июля"/>
+			<text id="STAGE_36_desc" text="Жители у места «Храм: пруд» рассказывают о ночных огнях."/>
+			<text id="STAGE_37_TITLE" text="Храм: двор"/>
+			<text id="STAGE_37_date" text="16 июля"/>
+			<text id="STAGE_37_desc" text="Разбиваем лагерь у места «Храм: двор» и снова изучаем старую карту."/>
+			<text id="STAGE_38_TITLE" text="Храм: мост"/>
+			<text id="STAGE_38_date" text="18 июля"/>
+			<text id="STAGE_38_desc" text="Проводник находит свежие следы у места «Храм: мост»: кто-то прошёл здесь до нас."/>
+			<text id="STAGE_39_TITLE" text="Храм: зал"/>
+			<text id="STAGE_39_date" text="20 июля"/>
+			<text id="STAGE_39_desc" text="Весь день дождь у места «Храм: зал». Камни сверкают, когда расходятся тучи."/>
+			<text id="STAGE_40_TITLE" text="Храм: терраса"/>
+			<text id="STAGE_40_date" text="22 июля"/>
+			<text id="STAGE_40_desc" text="У места «Храм: терраса» мы находим резную плитку с тем же знаком, что и на карте."/>
+			<text id="STAGE_41_TITLE" text="Храм: колодец"/>
+			<text id="STAGE_41_date" text="24 июля"/>
+			<text id="STAGE_41_desc" text="Долгий подъём у места «Храм: колодец». Ключи всё тяжелее в моём рюкзаке."/>
+			<text id="STAGE_42_TITLE" text="Центр: тропа"/>
+			<text id="STAGE_42_date" text="27 июля"/>
+			<text id="STAGE_42_desc" text="Жители у места «Центр: тропа» рассказывают о ночных огнях."/>
+			<text id="STAGE_43_TITLE" text="Центр: ступени"/>
+			<text id="STAGE_43_date" text="29 июля"/>
+			<text id="STAGE_43_desc" text="Разбиваем лагерь у места «Центр: ступени» и снова изучаем старую карту."/>
+			<text id="STAGE_44_TITLE" text="Центр: переправа"/>
+			<text id="STAGE_44_date" text="31 июля"/>
+			<text id="STAGE_44_desc" text="Проводник находит свежие следы у места «Центр: переправа»: кто-то прошёл здесь до нас."/>
+			<text id="STAGE_45_TITLE" text="Центр: лощина"/>
+			<text id="STAGE_45_date" text="2 августа"/>
+			<text id="STAGE_45_desc" text="Весь день дождь у места «Центр: лощина». Камни сверкают, когда расходятся тучи."/>
+			<text id="STAGE_46_TITLE" text="Центр: гребень"/>
+			<text id="STAGE_46_date" text="4 августа"/>
+			<text id="STAGE_46_desc" text="У места «Центр: гребень» мы находим резную плитку с тем же знаком, что и на карте."/>
+			<text id="STAGE_47_TITLE" text="Центр: родник"/>
+			<text id="STAGE_47_date" text="6 августа"/>
+			<text id="STAGE_47_desc" text="Долгий подъём у места «Центр: родник». Ключи всё тяжелее в моём рюкзаке."/>
+			<text id="STAGE_48_TITLE" text="Центр: лестница"/>
+			<text id="STAGE_48_date" text="8 августа"/>
+			<text id="STAGE_48_desc" text="Жители у места «Центр: лестница» рассказывают о ночных огнях."/>
+			<text id="STAGE_49_TITLE" text="Центр: пруд"/>
+			<text id="STAGE_49_date" text="10 августа"/>
+			<text id="STAGE_49_desc" text="Разбиваем лагерь у места «Центр: пруд» и снова изучаем старую карту."/>
+			<text id="STAGE_50_TITLE" text="Центр: двор"/>
+			<text id="STAGE_50_date" text="12 августа"/>
+			<text id="STAGE_50_desc" text="Проводник находит свежие следы у места «Центр: двор»: кто-то прошёл здесь до нас."/>
+			<text id="STAGE_51_TITLE" text="Центр: мост"/>
+			<text id="STAGE_51_date" text="14 августа"/>
+			<text id="STAGE_51_desc" text="Весь день дождь у места «Центр: мост». Камни сверкают, когда расходятся тучи."/>
+			<text id="STAGE_52_TITLE" text="Центр: зал"/>
+			<text id="STAGE_52_date" text="16 августа"/>
+			<text id="STAGE_52_desc" text="У места «Центр: зал» мы находим резную плитку с тем же знаком, что и на карте."/>
+			<text id="STAGE_53_TITLE" text="Центр: терраса"/>
+			<text id="STAGE_53_date" text="18 августа"/>
+			<text id="STAGE_53_desc" text="Долгий подъём у места «Центр: терраса». Ключи всё тяжелее в моём рюкзаке."/>
+			<text id="STAGE_54_TITLE" text="Центр: колодец"/>
+			<text id="STAGE_54_date" text="20 августа"/>
+			<text id="STAGE_54_desc" text="Жители у места «Центр: колодец» рассказывают о ночных огнях."/>
+			<text id="STAGE_55_TITLE" text="Центр: алтарь"/>
+			<text id="STAGE_55_date" text="22 августа"/>
+			<text id="STAGE_55_desc" text="Разбиваем лагерь у места «Центр: алтарь» и снова изучаем старую карту."/>
+		</section>
 	</resource>
 </resources>
