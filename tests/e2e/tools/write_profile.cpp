@@ -23,16 +23,17 @@ int Show(const char* folder) {
         std::printf("no current profile\n");
         return 1;
     }
-    std::printf("intro_done=%d current_location=%d furthest_location=%d furthest_stage=%d played=",
+    std::printf("intro_done=%d current_location=%d furthest_location=%d furthest_stage=%d medals=%zu played=",
                 profile->location_intro_done ? 1 : 0, profile->current_location, profile->furthest_location,
-                profile->furthest_stage);
+                profile->furthest_stage, profile->medals.size());
     const char* comma = "";
     for (const auto& [name, played] : profile->played_minigames) {
         if (!played) continue;
         std::printf("%s%s", comma, name.c_str());
         comma = ",";
     }
-    std::printf("\n");
+    std::printf("
+");
     return 0;
 }
 
