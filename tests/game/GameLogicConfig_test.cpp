@@ -303,7 +303,8 @@ TEST_F(SampleConfig, LoadsWithoutWarningAndFindsEveryTextInBothLanguages) {
                 EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(GAME_DIR) / "data" / "levels" /
                                                     (stage.name + ".blf")))
                     << stage.name;
-                EXPECT_TRUE(textIds.insert(stage.text_id).second) << "the profile marks dialogues by " << stage.text_id;
+                EXPECT_TRUE(textIds.insert(stage.text_id).second)
+                    << "the profile marks dialogues by " << stage.text_id;
                 EXPECT_FALSE(stage.title.empty()) << stage.text_id;
                 if (!stage.dialog.empty()) {
                     EXPECT_EQ(config.dialogues.count(stage.dialog), 1u) << stage.dialog;

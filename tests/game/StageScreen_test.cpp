@@ -1,8 +1,8 @@
 // The stage map on the sample layout and configuration (six locations of
 // 4, 6, 9, 9, 13 and 14 stages), driven through its operations as the game
 // flow drives it, and on a hand-written layout for the damaged cases.
-#include "framework/ScreenTestSupport.h"
 #include "core/cConfig.h"
+#include "framework/ScreenTestSupport.h"
 #include "game/GameLogic.h"
 #include "game/GameLogicConfig.h"
 #include "game/profile/Profile.h"
@@ -13,6 +13,7 @@
 #include "gui/GUIFontResource.h"
 #include "gui/GUIFontTable.h"
 #include "gui/GUIStatic.h"
+#include "sound/cSoundManager.h"
 #include "support/StderrCapture.h"
 #include <cstdio>
 #include <functional>
@@ -48,7 +49,8 @@ protected:
 
     // The sample's map for a new profile "Ann" at that progress; the map
     // is made hidden, as the flow makes it.
-    StageScreen& SampleMap(int32_t furthestLocation = 0, int32_t furthestStage = 0, const char* language = "en") {
+    StageScreen& SampleMap(int32_t furthestLocation = 0, int32_t furthestStage = 0,
+                           const char* language = "en") {
         StartSample(language);
         // The journal's text flows over its lines by the font's measures.
         for (const uint32_t id : {0u, 1u})
@@ -112,7 +114,7 @@ TEST_F(StageMapTest, SelectingALocationOpensTheTabsUpToTheFurthestStageAndEnters
         int visible, enabled;
     };
     const Case cases[] = {
-        {0, 0, 0, 4, 1},   {0, 2, 0, 4, 3},   {2, 5, 2, 9, 6}, {2, 5, 1, 6, 6},
+        {0, 0, 0, 4, 1},    {0, 2, 0, 4, 3}, {2, 5, 2, 9, 6},   {2, 5, 1, 6, 6},
         {5, 13, 5, 14, 14}, {3, 0, 0, 4, 4}, {6, 0, 5, 14, 14}, // the test profile is past the last location
     };
     for (const Case& c : cases) {
@@ -182,7 +184,8 @@ TEST_F(StageMapTest, TheMedalHeldHidesTheRowsItBeatsAndPlaysItsAnimation) {
             EXPECT_EQ(Shown(map, "gold_" + std::to_string(e)), c.gold);
         }
         for (const char* medal : {"bronze", "silver", "gold"})
-            EXPECT_EQ(map.IsAnimationPlaying(medal), c.animation != nullptr && std::string(c.animation) == medal)
+            EXPECT_EQ(map.IsAnimationPlaying(medal),
+                      c.animation != nullptr && std::string(c.animation) == medal)
                 << medal;
     }
 }
@@ -225,10 +228,14 @@ TEST_F(StageMapTest, TheMedalTimesAreThirdsOfTheStageTimeByTheBoughtClock) {
 
 TEST_F(StageMapTest, ATabClickShowsThatStagesPageTimesAndCoins) {
     StageScreen& map = SampleMap(1, 4);
+    const ResourceHandle<cSoundResource> page("audio\\game\\journal_page");
     ShowWorking(map);
+    EXPECT_FALSE(cSoundManager::Instance()->IsPlaying(page))
+        << "the stage selected while appearing is silent";
     const StageInfo& third = GameLogicConfig::Instance()->locations.at(1).stages.at(2);
     ASSERT_NE(third.time, GameLogicConfig::Instance()->locations.at(1).stages.at(4).time);
     Click(Child(map, Tab("_in", 2)));
+    EXPECT_TRUE(cSoundManager::Instance()->IsPlaying(page));
     EXPECT_EQ(logic->GetStageIndex(), 2);
     EXPECT_EQ(map.GetSelectedTab(), 2);
     EXPECT_TRUE(Shown(map, Tab("_out", 2)));
@@ -302,9 +309,12 @@ TEST_F(StageMapTest, AMedalGrantGivesTheMedalWaitsForTheFlowAndFadesTheDiaryArou
     EXPECT_EQ(map.GetGrantState(), StageScreen::kGiving) << "held while the flow's fade is up";
     EXPECT_FALSE(map.IsAnimationPlaying("give_silver"));
 
+    const ResourceHandle<cSoundResource> medal("audio\\game\\medal_stage_screen");
+    EXPECT_FALSE(cSoundManager::Instance()->IsPlaying(medal));
     logic->fade = false;
     Frame();
     EXPECT_EQ(map.GetGrantState(), StageScreen::kGiveAnimating);
+    EXPECT_TRUE(cSoundManager::Instance()->IsPlaying(medal));
     EXPECT_TRUE(map.IsAnimationPlaying("give_silver"));
     GUIWindow& tab = Child(map, Tab("_in", 0));
     EXPECT_FALSE(map.HandleInput()) << "no input while the medal is given";
@@ -342,6 +352,8 @@ TEST_F(StageMapTest, AGrantWithoutAMedalWaitsAtOnceAndAReleaseBeforeItDoesNothin
     EXPECT_EQ(map.GetGrantState(), StageScreen::kGrantWaiting);
     FramesUntilWorking(map);
     Frames(20);
+    EXPECT_FALSE(cSoundManager::Instance()->IsPlaying(
+        ResourceHandle<cSoundResource>("audio\\game\\medal_stage_screen")));
     EXPECT_EQ(map.GetGrantState(), StageScreen::kGrantWaiting);
     EXPECT_TRUE(map.IsGrantingMedal());
     map.ReleaseMedal();
@@ -363,7 +375,8 @@ TEST_F(StageMapTest, TheTestProfileOpensTheLastPageAndItsDate) {
     EXPECT_EQ(User().GetChildren().back(), &page);
     for (int n = 0; n < 5; ++n)
         EXPECT_FALSE(map.GetNewspapers()[static_cast<size_t>(n)]->IsVisible()) << n;
-    for (const char* card : {"plane_card", "damba_card", "tree_card", "gate_card", "temple_card", "center_card"})
+    for (const char* card :
+         {"plane_card", "damba_card", "tree_card", "gate_card", "temple_card", "center_card"})
         EXPECT_TRUE(Shown(map, card)) << card;
 }
 
@@ -428,8 +441,9 @@ TEST_F(StageMapTest, TheSampleLayoutHoldsEveryWindowAndEveryTurnEndsTheJournalsL
         SCOPED_TRACE(language);
         StageScreen& map = SampleMap(0, 0, language);
         StderrCapture capture;
-        std::vector<std::string> names = {"journal_text", "journal_date", "newspaper_date", "play_button",
-                                          "back_button", "trophy", "whitepaper", "skip_button", "text_backa"};
+        std::vector<std::string> names = {"journal_text", "journal_date", "newspaper_date",
+                                          "play_button",  "back_button",  "trophy",
+                                          "whitepaper",   "skip_button",  "text_backa"};
         for (const char* location : {"plane", "damba", "tree", "gate", "temple", "center"})
             for (const char* form : {"_card", "_draw"})
                 names.push_back(std::string(location) + form);
@@ -475,7 +489,8 @@ TEST_F(StageMapTest, TheSampleLayoutHoldsEveryWindowAndEveryTurnEndsTheJournalsL
             if (!loops) continue;
             journal = true;
             for (int n = 0; n < 6; ++n)
-                for (const std::string& turn : {"stage_" + std::to_string(n), "stage_" + std::to_string(n) + "_play"})
+                for (const std::string& turn :
+                     {"stage_" + std::to_string(n), "stage_" + std::to_string(n) + "_play"})
                     EXPECT_TRUE(sequences.contains(turn)) << child->GetName() << " " << turn;
         }
         EXPECT_TRUE(journal) << "the journal loops";

@@ -140,11 +140,14 @@ int WriteJournalImages(const fs::path& pack) {
     WriteJpeg(folder / "journal.jpg", Journal(512, 256), 90);
     WriteTga(folder / "journal_card.tga", CardNet(256, false), TgaOrigin::TopLeft, true);
     WriteTga(folder / "journal_draw.tga", CardNet(256, true), TgaOrigin::TopLeft, true);
-    for (const auto& [name, picture] : {std::pair{"journal_arrow", Arrow(32)}, std::pair{"journal_medal", Medal(32)}}) {
+    for (const auto& [name, picture] :
+         {std::pair{"journal_arrow", Arrow(32)}, std::pair{"journal_medal", Medal(32)}}) {
         WriteTga(folder / (std::string(name) + ".tga"), Channels(picture, 0, 3), TgaOrigin::TopLeft, true);
-        WriteTga(folder / (std::string(name) + "_mask.tga"), Channels(picture, 3, 1), TgaOrigin::TopLeft, true);
+        WriteTga(folder / (std::string(name) + "_mask.tga"), Channels(picture, 3, 1), TgaOrigin::TopLeft,
+                 true);
     }
     for (uint32_t level = 1; level <= 4; ++level)
-        WriteJpeg(folder / ("level_pic_" + std::to_string(level) + ".jpg"), LevelPicture(128, 128, level), 90);
+        WriteJpeg(folder / ("level_pic_" + std::to_string(level) + ".jpg"), LevelPicture(128, 128, level),
+                  90);
     return 11;
 }

@@ -17,9 +17,9 @@ namespace {
 
 constexpr int32_t kClockGoods = 1; // the second of the general upgrades
 constexpr int32_t kNoMedal = 0, kBronze = 1, kSilver = 2, kGold = 3;
-const char* const kCardNames[] = {"plane_card", "damba_card", "tree_card",
+const char* const kCardNames[] = {"plane_card", "damba_card",  "tree_card",
                                   "gate_card",  "temple_card", "center_card"};
-const char* const kDrawNames[] = {"plane_draw", "damba_draw", "tree_draw",
+const char* const kDrawNames[] = {"plane_draw", "damba_draw",  "tree_draw",
                                   "gate_draw",  "temple_draw", "center_draw"};
 
 // The entry, or null with an error entry when the layout has none there.
@@ -52,9 +52,11 @@ void SetCount(GUIWindow* window, int32_t count) {
 float ClockFactor(const Profile& profile) {
     const std::vector<float>& factors = GameLogicConfig::Instance()->time_upgrades;
     const size_t goods = static_cast<size_t>(kClockGoods);
-    const int32_t level = goods < profile.general_upgrades.size() ? profile.general_upgrades[goods].bought : 0;
+    const int32_t level =
+        goods < profile.general_upgrades.size() ? profile.general_upgrades[goods].bought : 0;
     if (level < 0 || static_cast<size_t>(level) >= factors.size()) {
-        LOG_ERROR("The clock upgrade level %d has no time factor; the stage map shows the plain times", level);
+        LOG_ERROR("The clock upgrade level %d has no time factor; the stage map shows the plain times",
+                  level);
         return 1.0f;
     }
     const float factor = factors[static_cast<size_t>(level)];
@@ -143,8 +145,9 @@ void StageScreen::WarnWhenConfigurationDiffers() const {
     for (size_t i = 0; same && i < locations.size(); ++i)
         same = static_cast<int32_t>(locations[i].stages.size()) == m_stageCounts[i];
     if (!same)
-        LOG_WARNING("The configuration's locations and stages differ from the stage map's 4, 6, 9, 9, 13 and 14 "
-                    "stages; the map keeps its own");
+        LOG_WARNING(
+            "The configuration's locations and stages differ from the stage map's 4, 6, 9, 9, 13 and 14 "
+            "stages; the map keeps its own");
 }
 
 int32_t StageScreen::StageCount(int32_t location) const {
@@ -209,7 +212,8 @@ void StageScreen::UpdateMedalCounts(int32_t location) {
     if (profile == nullptr) return;
     std::array<int32_t, 4> counts{};
     for (const auto& [id, medal] : profile->medals)
-        if (id / 1000 == location && medal >= kNoMedal && medal <= kGold) counts[static_cast<size_t>(medal)] += 1;
+        if (id / 1000 == location && medal >= kNoMedal && medal <= kGold)
+            counts[static_cast<size_t>(medal)] += 1;
     SetCount(At(m_spiritCounts, location, "no-medal counter"), counts[kNoMedal]);
     SetCount(At(m_bronzeCounts, location, "bronze counter"), counts[kBronze]);
     SetCount(At(m_silverCounts, location, "silver counter"), counts[kSilver]);
@@ -337,8 +341,9 @@ void StageScreen::ShowStageTimes(const Profile& profile) {
     SetTimeText(time / 3.0f, times(m_goldRow));
     SetTimeText(time / 2.0f, times(m_silverRow));
     SetTimeText(2.0f * time / 3.0f, times(m_bronzeRow));
-    for (const auto& [row, coins] : {std::pair{&m_goldRow, stage->coins_3}, std::pair{&m_silverRow, stage->coins_2},
-                                     std::pair{&m_bronzeRow, stage->coins_1}})
+    for (const auto& [row, coins] :
+         {std::pair{&m_goldRow, stage->coins_3}, std::pair{&m_silverRow, stage->coins_2},
+          std::pair{&m_bronzeRow, stage->coins_1}})
         if (GUIWindow* window = At(*row, 3, "medal coins"); window != nullptr)
             window->SetProperty("text", std::to_string(coins));
 }
@@ -473,13 +478,15 @@ bool StageScreen::IsTrophyRoomShown() const {
 void StageScreen::OnCardClicked(GUIWindow* card) {
     const Profile* profile = Profile::GetCurrent();
     const int32_t location = IndexOf(m_cards, card);
-    if (profile != nullptr && location >= 0 && location != profile->current_location) SelectLocation(location);
+    if (profile != nullptr && location >= 0 && location != profile->current_location)
+        SelectLocation(location);
 }
 
 void StageScreen::OnDrawClicked(GUIWindow* draw) {
     const Profile* profile = Profile::GetCurrent();
     const int32_t location = IndexOf(m_draws, draw);
-    if (profile != nullptr && location >= 0 && location != profile->current_location) SelectLocation(location);
+    if (profile != nullptr && location >= 0 && location != profile->current_location)
+        SelectLocation(location);
 }
 
 void StageScreen::OnTabClicked(GUIWindow* tab) {
@@ -510,7 +517,8 @@ void StageScreen::OnWhitepaperClicked(GUIWindow* /*button*/) {
     const Profile* profile = Profile::GetCurrent();
     if (profile == nullptr || m_newspapers.empty()) return;
     const int32_t last = static_cast<int32_t>(m_newspapers.size()) - 1;
-    NewspaperScreen* page = m_newspapers[static_cast<size_t>(std::clamp(profile->furthest_location, 0, last))];
+    NewspaperScreen* page =
+        m_newspapers[static_cast<size_t>(std::clamp(profile->furthest_location, 0, last))];
     page->Show();
     page->Update();
     page->MoveToFront(false);
