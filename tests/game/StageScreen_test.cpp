@@ -510,6 +510,30 @@ TEST_F(StageMapTest, TheSampleLayoutHoldsEveryWindowAndEveryTurnEndsTheJournalsL
     }
 }
 
+// A new profile whose first location has a mini-game enters the flow
+// through the arrival at a new location: the map turns to location 0 and
+// the game runs on without an error entry.
+TEST_F(StageMapTest, TheRealFlowArrivesAtAFirstLocationWithAMiniGameWithoutErrors) {
+    StartSample();
+    MakeProfile(0, 0);
+    GameLogicConfig::Instance()->locations.at(0).minigame = "minigame_0";
+    StderrCapture capture;
+    {
+        GameLogic flow;
+        flow.OnEnter();
+        StageScreen& map = *flow.GetStageScreen();
+        EXPECT_EQ(profile->current_location, 0);
+        for (int i = 0; i < 40; ++i) {
+            Frame();
+            flow.Update(0.05f);
+        }
+        EXPECT_TRUE(map.IsVisible());
+        EXPECT_EQ(flow.GetLocationIndex(), 0);
+    }
+    const std::string log = capture.Text();
+    EXPECT_EQ(log.find("Error"), std::string::npos) << log;
+}
+
 LocationInfo Location(int stages) {
     LocationInfo location;
     location.stages.resize(static_cast<size_t>(stages));

@@ -606,8 +606,8 @@
 			<button name="play_button" model="play_button" select_sound="audio\game\button_select">
 				<static name="label" helper="play_button_label" font_id="1" alignment="cc" text_id="PLAY"/>
 			</button>
-			<button name="skip_button" model="skip_button" select_sound="audio\game\button_select" visible="false"/>
-			<static name="text_backa" helper="skip_button" font_id="1" alignment="cc" text_id="STAGE_MAP_SKIP" visible="false"/>
+			<button name="skip_button" model="skip_button" select_sound="audio\game\button_select"/>
+			<static name="text_backa" helper="skip_button" font_id="1" alignment="cc" text_id="STAGE_MAP_SKIP"/>
 		</form>
 	</resource>
 </resources>
