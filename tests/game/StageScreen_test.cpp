@@ -252,7 +252,18 @@ TEST_F(StageMapTest, ATabClickShowsThatStagesPageTimesAndCoins) {
     for (const char* level : {"level_01", "level_02", "level_03", "level_04"})
         EXPECT_EQ(Shown(map, level), third.name == level) << level;
     Frame();
-    EXPECT_FALSE(dynamic_cast<GUIStatic&>(Child(map, "journal_text")).GetText().empty());
+    const auto lines = [&map] {
+        std::u16string text;
+        for (const char* line : {"journal_text", "journal_text_line_1", "journal_text_line_2"})
+            text += dynamic_cast<GUIStatic&>(Child(map, line)).GetText() + u"|";
+        return text;
+    };
+    const std::u16string longer = lines();
+    EXPECT_NE(longer.find(u"||"), 0u) << "the text shows";
+    GUISystem::Instance()->GetTextTable()->GetResource()->GetTexts()["stage_06_desc"] = u"Short.";
+    Click(Child(map, Tab("_in", 1)));
+    Frame();
+    EXPECT_EQ(lines(), u"Short.|||") << "no line keeps the end of the longer text";
 }
 
 TEST_F(StageMapTest, ACardClickTurnsToThatLocationAndTheDrawingIsTheFurthest) {

@@ -357,7 +357,18 @@ void StageScreen::ShowStagePage() {
         picture->second->SetVisible(true);
     if (m_journalText == nullptr) return;
     if (m_journalDate != nullptr) m_journalDate->SetProperty("text_id", stage->text_id + "_date");
+    ClearJournalLines();
     m_journalText->SetProperty("text_id", stage->text_id + "_desc");
+}
+
+// A linked text hands on only what does not fit: the lines a shorter text
+// does not reach would keep the end of the text before it.
+void StageScreen::ClearJournalLines() {
+    const std::vector<GUIWindow*>& children = GetChildren();
+    auto line = std::find(children.begin(), children.end(), m_journalText);
+    if (line == children.end()) return;
+    for (++line; line != children.end(); ++line)
+        if ((*line)->GetProperty("link") == "true") (*line)->SetProperty("text", "");
 }
 
 void StageScreen::StepGrant(float dt) {

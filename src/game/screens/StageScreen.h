@@ -99,6 +99,7 @@ private:
     void FadeDiary(float alpha);
     void ShowStageTimes(const Profile& profile);
     void ShowStagePage();
+    void ClearJournalLines();
 
     GameLogic* m_logic; // borrowed
     std::vector<int32_t> m_stageCounts;

@@ -4,12 +4,13 @@
      counters under it, arrows between the slots and an arrow at the newest
      location. Right page: a picture per level (property "level_pic"), the
      stage's date, its text linked over three lines, the medal rows
-     (minutes, colon, seconds, coins) and the medal held; the windows of
-     "object" "diary" fade while the journal turns. Fourteen bookmark tabs
-     run down the right edge in their plain, clickable and selected forms,
-     each with a corner per medal and an arrow at the furthest stage. Only
-     the journal loops ("working", "shake"), and every "stage_<n>" and
-     "stage_<n>_play" replaces either; every other state is finite.
+     (minutes, colon, seconds, coins, the row's name) and the medal held;
+     the windows of "object" "diary" fade while the journal turns. Fourteen
+     bookmark tabs run down the right edge in their plain, clickable and
+     selected forms, each with a corner per medal and an arrow at the
+     furthest stage. Only the journal loops ("working", "shake"), and every
+     "stage_<n>" and "stage_<n>_play" replaces either; every other state is
+     finite.
      "skip_button" and "text_backa" belong to the dialogue screen, which
      moves them under itself -->
 <resources>
@@ -418,24 +419,21 @@
 			<static name="journal_text" helper="journal_text_0_box" font_id="0" alignment="lc" link="true" color="0.20 0.15 0.10 1" object="diary"/>
 			<static name="journal_text_line_1" helper="journal_text_1_box" font_id="0" alignment="lc" link="true" color="0.20 0.15 0.10 1" object="diary"/>
 			<static name="journal_text_line_2" helper="journal_text_2_box" font_id="0" alignment="lc" link="true" color="0.20 0.15 0.10 1" object="diary"/>
-			<static name="gold_0" helper="gold_0_box" font_id="1" alignment="rc" color="0.65 0.45 0.05 1" object="diary">
-				<static name="label" helper="gold_label_box" font_id="1" alignment="lc" text_id="STAGE_MAP_GOLD"/>
-			</static>
+			<static name="gold_0" helper="gold_0_box" font_id="1" alignment="rc" color="0.65 0.45 0.05 1" object="diary"/>
 			<static name="gold_1" helper="gold_1_box" font_id="1" alignment="cc" color="0.65 0.45 0.05 1" object="diary"/>
 			<static name="gold_2" helper="gold_2_box" font_id="1" alignment="lc" color="0.65 0.45 0.05 1" object="diary"/>
 			<static name="gold_3" helper="gold_3_box" font_id="1" alignment="rc" color="0.65 0.45 0.05 1" object="diary"/>
-			<static name="silver_0" helper="silver_0_box" font_id="1" alignment="rc" color="0.35 0.35 0.40 1" object="diary">
-				<static name="label" helper="silver_label_box" font_id="1" alignment="lc" text_id="STAGE_MAP_SILVER"/>
-			</static>
+			<static name="gold_4" helper="gold_label_box" font_id="1" alignment="lc" color="0.65 0.45 0.05 1" text_id="STAGE_MAP_GOLD" object="diary"/>
+			<static name="silver_0" helper="silver_0_box" font_id="1" alignment="rc" color="0.35 0.35 0.40 1" object="diary"/>
 			<static name="silver_1" helper="silver_1_box" font_id="1" alignment="cc" color="0.35 0.35 0.40 1" object="diary"/>
 			<static name="silver_2" helper="silver_2_box" font_id="1" alignment="lc" color="0.35 0.35 0.40 1" object="diary"/>
 			<static name="silver_3" helper="silver_3_box" font_id="1" alignment="rc" color="0.35 0.35 0.40 1" object="diary"/>
-			<static name="bronze_0" helper="bronze_0_box" font_id="1" alignment="rc" color="0.55 0.30 0.10 1" object="diary">
-				<static name="label" helper="bronze_label_box" font_id="1" alignment="lc" text_id="STAGE_MAP_BRONZE"/>
-			</static>
+			<static name="silver_4" helper="silver_label_box" font_id="1" alignment="lc" color="0.35 0.35 0.40 1" text_id="STAGE_MAP_SILVER" object="diary"/>
+			<static name="bronze_0" helper="bronze_0_box" font_id="1" alignment="rc" color="0.55 0.30 0.10 1" object="diary"/>
 			<static name="bronze_1" helper="bronze_1_box" font_id="1" alignment="cc" color="0.55 0.30 0.10 1" object="diary"/>
 			<static name="bronze_2" helper="bronze_2_box" font_id="1" alignment="lc" color="0.55 0.30 0.10 1" object="diary"/>
 			<static name="bronze_3" helper="bronze_3_box" font_id="1" alignment="rc" color="0.55 0.30 0.10 1" object="diary"/>
+			<static name="bronze_4" helper="bronze_label_box" font_id="1" alignment="lc" color="0.55 0.30 0.10 1" text_id="STAGE_MAP_BRONZE" object="diary"/>
 			<window name="held_bronze" model="held_bronze" color="0.80 0.50 0.25 1" object="diary"/>
 			<window name="held_silver" model="held_silver" color="0.80 0.82 0.88 1" object="diary"/>
 			<window name="held_gold" model="held_gold" color="1.00 0.82 0.20 1" object="diary"/>
