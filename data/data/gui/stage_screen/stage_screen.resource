@@ -88,20 +88,20 @@
 			<model name="journal_text_1_box" quad="560 328 360 30"/>
 			<model name="journal_text_2_box" quad="560 296 360 30"/>
 			<model name="gold_label_box" quad="560 250 110 32"/>
-			<model name="gold_0_box" quad="680 250 36 32"/>
-			<model name="gold_1_box" quad="716 250 12 32"/>
-			<model name="gold_2_box" quad="728 250 36 32"/>
-			<model name="gold_3_box" quad="780 250 80 32"/>
+			<model name="gold_0_box" quad="700 250 36 32"/>
+			<model name="gold_1_box" quad="736 250 12 32"/>
+			<model name="gold_2_box" quad="748 250 36 32"/>
+			<model name="gold_3_box" quad="800 250 80 32"/>
 			<model name="silver_label_box" quad="560 214 110 32"/>
-			<model name="silver_0_box" quad="680 214 36 32"/>
-			<model name="silver_1_box" quad="716 214 12 32"/>
-			<model name="silver_2_box" quad="728 214 36 32"/>
-			<model name="silver_3_box" quad="780 214 80 32"/>
+			<model name="silver_0_box" quad="700 214 36 32"/>
+			<model name="silver_1_box" quad="736 214 12 32"/>
+			<model name="silver_2_box" quad="748 214 36 32"/>
+			<model name="silver_3_box" quad="800 214 80 32"/>
 			<model name="bronze_label_box" quad="560 178 110 32"/>
-			<model name="bronze_0_box" quad="680 178 36 32"/>
-			<model name="bronze_1_box" quad="716 178 12 32"/>
-			<model name="bronze_2_box" quad="728 178 36 32"/>
-			<model name="bronze_3_box" quad="780 178 80 32"/>
+			<model name="bronze_0_box" quad="700 178 36 32"/>
+			<model name="bronze_1_box" quad="736 178 12 32"/>
+			<model name="bronze_2_box" quad="748 178 36 32"/>
+			<model name="bronze_3_box" quad="800 178 80 32"/>
 			<model name="held_bronze" quad="872 180 80 80" grow="911 219 2 2">
 				<state name="clean" frames="0 0" speed="0.1"/>
 				<state name="bronze" frames="0 1" speed="0.3"/>
@@ -595,17 +595,17 @@
 				<static name="label" helper="back_button_label" font_id="1" alignment="cc" text_id="BACK"/>
 			</button>
 			<button name="whitepaper" model="whitepaper" select_sound="audio\game\button_select">
-				<static name="label" helper="whitepaper_label" font_id="1" alignment="cc" text_id="STAGE_MAP_NEWSPAPER"/>
+				<static name="label" helper="whitepaper_label" font_id="0" alignment="cc" text_id="STAGE_MAP_NEWSPAPER"/>
 			</button>
 			<static name="newspaper_date" helper="newspaper_date_box" font_id="0" alignment="cc" color="0.25 0.15 0.05 1"/>
 			<button name="trophy" model="trophy" select_sound="audio\game\button_select">
-				<static name="label" helper="trophy_label" font_id="1" alignment="cc" text_id="STAGE_MAP_TROPHIES"/>
+				<static name="label" helper="trophy_label" font_id="0" alignment="cc" text_id="STAGE_MAP_TROPHIES"/>
 			</button>
 			<button name="play_button" model="play_button" select_sound="audio\game\button_select">
 				<static name="label" helper="play_button_label" font_id="1" alignment="cc" text_id="PLAY"/>
 			</button>
 			<button name="skip_button" model="skip_button" select_sound="audio\game\button_select"/>
-			<static name="text_backa" helper="skip_button" font_id="1" alignment="cc" text_id="STAGE_MAP_SKIP"/>
+			<static name="text_backa" helper="skip_button" font_id="0" alignment="cc" text_id="STAGE_MAP_SKIP"/>
 		</form>
 	</resource>
 </resources>
