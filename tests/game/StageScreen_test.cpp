@@ -5,6 +5,7 @@
 #include "framework/ScreenTestSupport.h"
 #include "game/GameLogic.h"
 #include "game/GameLogicConfig.h"
+#include "game/GameMode.h"
 #include "game/profile/Profile.h"
 #include "game/screens/NewspaperScreen.h"
 #include "game/screens/StageScreen.h"
@@ -418,7 +419,8 @@ TEST_F(StageMapTest, ThePlayAndBackButtonsBlockTheMapAndAskTheFlow) {
         ShowWorking(map);
         Click(Child(map, button));
         EXPECT_TRUE(map.IsInputBlocked());
-        EXPECT_EQ(logic->modes, std::vector<int32_t>{std::string(button) == "play_button" ? 4 : 7});
+        EXPECT_EQ(logic->modes,
+                  std::vector<int32_t>{std::string(button) == "play_button" ? kModeShop : kModeExitToMenu});
     }
 }
 

@@ -4,6 +4,7 @@
 #include "framework/cUserData.h"
 #include "game/GameLogic.h"
 #include "game/GameLogicConfig.h"
+#include "game/GameMode.h"
 #include "game/GamePanel.h"
 #include "game/profile/Profile.h"
 #include "game/screens/NewspaperScreen.h"
@@ -135,8 +136,7 @@ void StageScreen::ConnectButtons() {
     ConnectChildEvent("trophy", "on_click", MakeDelegate(this, &StageScreen::OnTrophyClicked));
     ConnectChildEvent("back_button", "on_click", MakeDelegate(this, &StageScreen::OnBackClicked));
     ConnectChildEvent("whitepaper", "on_click", MakeDelegate(this, &StageScreen::OnWhitepaperClicked));
-    if (GUIWindow* whitepaper = FindChild("whitepaper"); whitepaper != nullptr)
-        whitepaper->SetProperty("click_sound", "audio\\game\\journal_page");
+    SetChildProperty("whitepaper", "click_sound", "audio\\game\\journal_page");
 }
 
 void StageScreen::WarnWhenConfigurationDiffers() const {
@@ -507,12 +507,12 @@ void StageScreen::OnTabClicked(GUIWindow* tab) {
 void StageScreen::OnPlayClicked(GUIWindow* /*button*/) {
     SetInputBlocked(true);
     cUserData::Instance()->SaveAll();
-    if (m_logic != nullptr) m_logic->SetMode(4);
+    if (m_logic != nullptr) m_logic->SetMode(kModeShop);
 }
 
 void StageScreen::OnBackClicked(GUIWindow* /*button*/) {
     SetInputBlocked(true);
-    if (m_logic != nullptr) m_logic->SetMode(7);
+    if (m_logic != nullptr) m_logic->SetMode(kModeExitToMenu);
 }
 
 void StageScreen::OnTrophyClicked(GUIWindow* /*button*/) {
