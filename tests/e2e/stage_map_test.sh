@@ -7,6 +7,7 @@
 # map made for the stages it looked up.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/demo_lib.sh"
+source "$(dirname "$0")/probes.sh"
 cd "$E2E_WORK"
 
 folder="$XDG_DATA_HOME/Brightfen Studio/amber_voyage"
@@ -18,6 +19,8 @@ write_windowed_settings
 "$WRITE_PROFILE" --show "$folder" | grep -q "furthest_location=6" || fail "not the test profile"
 
 start_game
+wait_for_screen main_menu 20
+click_at 512 552 # "start_game_btn"
 sleep 3
 shot map.png
 kill -0 "$GAME_PID" 2>/dev/null || { cat game.out; fail "the game ended before the map"; }
