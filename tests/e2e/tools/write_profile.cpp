@@ -32,8 +32,7 @@ int Show(const char* folder) {
         std::printf("%s%s", comma, name.c_str());
         comma = ",";
     }
-    std::printf("
-");
+    std::printf("\n");
     return 0;
 }
 
