@@ -190,6 +190,46 @@ TEST_F(ChipTest, TheMainLayerShowsTheColourFrameAndTheKeyModelForAKey) {
     EXPECT_TRUE(Selector::Instance()->boardChanged) << "a refresh tells the selector";
 }
 
+// The texture coordinates a chip's draw samples: its quad's corners through
+// the texture matrix of stage 0 at the draw. The chip pictures are a grid of
+// 4 x 2 frames, frame 0 at the bottom left.
+TEST_F(ChipTest, EachKindAndItsKeyDrawOnlyTheirOwnFrameOfThePictures) {
+    struct Case {
+        int32_t kind;
+        int32_t key;
+        int column, row;
+    };
+    for (const Case c : {Case{0, 0, 0, 0}, Case{3, 0, 3, 0}, Case{5, 0, 1, 1}, Case{6, 1, 2, 1},
+                         Case{Chip::kStoneKind, 0, 3, 1}}) {
+        SCOPED_TRACE(c.kind);
+        const auto chip = MakeChip(c.kind);
+        chip->SetItemValue(Chip::kKey, c.key);
+        chip->Refresh();
+        auto& main = dynamic_cast<ChipMain&>(*chip->GetLayer(1));
+        main.Update();
+        gl_test::BeginGuiFrame();
+        const size_t before = platform::headless::GpuDraws().size();
+        main.Render(1);
+        RenderManager::Instance()->GetRenderSystem().EndScene();
+        const auto& draws = platform::headless::GpuDraws();
+        ASSERT_EQ(draws.size(), before + 1);
+        const auto& m = draws.back().state.Transform(platform::gpu::ts::Texture0).m;
+        float uLow = 1e9f, uHigh = -1e9f, vLow = 1e9f, vHigh = -1e9f;
+        for (const auto& vertex : draws.back().vertices) {
+            const float u = vertex.u * m[0] + vertex.v * m[4] + m[8];
+            const float v = vertex.u * m[1] + vertex.v * m[5] + m[9];
+            uLow = std::min(uLow, u);
+            uHigh = std::max(uHigh, u);
+            vLow = std::min(vLow, v);
+            vHigh = std::max(vHigh, v);
+        }
+        EXPECT_FLOAT_EQ(uLow, 0.25f * static_cast<float>(c.column));
+        EXPECT_FLOAT_EQ(uHigh, 0.25f * static_cast<float>(c.column + 1));
+        EXPECT_FLOAT_EQ(vLow, -0.5f * static_cast<float>(c.row));
+        EXPECT_FLOAT_EQ(vHigh, -0.5f * static_cast<float>(c.row) + 0.5f);
+    }
+}
+
 TEST_F(ChipTest, AHintChipIsHalfTransparentKeyIncluded) {
     const auto chip = MakeChip(2, true);
     chip->SetItemValue(Chip::kKey, 1);

@@ -1,16 +1,18 @@
 <?xml version="1.0" encoding="UTF-8"?>
 <!-- The chips' layouts. Every model sits on the chip's place (0, 0) in GUI
      units; "quad" and "grow" tell the data builder how to draw each model's
-     file and are not read by the game. A "state" window describes a fading
+     file and are not read by the game; "uv" spans one frame of a model whose
+     shader is a frame grid (4 x 2 for the chip pictures), so that the grid's
+     offset picks the frame. A "state" window describes a fading
      curve: "model" names the model, each "alpha" is "time,percent", the time
      in frames of the model's animation. -->
 <resources>
 	<resource name="chips\chips" type="form">
 		<models>
-			<model name="i_chip" quad="-24 -24 48 48" grow="-24 -24 48 48">
+			<model name="i_chip" quad="-24 -24 48 48" grow="-24 -24 48 48" uv="0.25 0.5">
 				<state name="shake" frames="0 1" speed="0.3"/>
 			</model>
-			<model name="i_key_single" quad="-24 -24 48 48" grow="-24 -24 48 48">
+			<model name="i_key_single" quad="-24 -24 48 48" grow="-24 -24 48 48" uv="0.25 0.5">
 				<state name="shake" frames="0 1" speed="0.3"/>
 			</model>
 			<model name="i_ice" quad="-24 -24 48 48"/>

@@ -5,7 +5,7 @@
 <resources>
 	<resource name="chips\chips_simple_explosive" type="form">
 		<models>
-			<model name="i_chip01" quad="-24 -24 48 48" grow="-24 -24 48 48">
+			<model name="i_chip01" quad="-24 -24 48 48" grow="-24 -24 48 48" uv="0.25 0.5">
 				<state name="main" frames="0 1" speed="2"/>
 			</model>
 		</models>
