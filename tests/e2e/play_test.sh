@@ -37,8 +37,14 @@ click_window 'gui\shop_screen\shop_screen' play_button
 sleep 9 # the rune trails, the reveal, the board filling and coming to rest
 shot before.png
 kill -0 "$GAME_PID" 2>/dev/null || { cat game.out; fail "the game ended on the way to the level"; }
-colour_is "$(pixel before.png 512 576)" 'r > 150 && g > 120 && b < 120' ||
-  fail "no path picture above the board: $(pixel before.png 512 576)"
+# level_shown IMAGE: the path picture above the board and the panel's green
+# beside it, which the stage map has neither of.
+level_shown() {
+  colour_is "$(pixel "$1" 512 576)" 'r > 150 && g > 120 && b < 120' &&
+    colour_is "$(pixel "$1" 30 400)" 'g > r + 40 && g > b + 20'
+}
+level_shown before.png ||
+  fail "no path picture above the board or no panel: $(pixel before.png 512 576), $(pixel before.png 30 400)"
 
 # The 8 x 8 board around (512, 384), 48 apart; two cells are blocked.
 quick_click() {
@@ -47,17 +53,18 @@ quick_click() {
   xdotool mouseup 1
   sleep 0.12
 }
-for pass in 1 2; do
-  for row in 0 1 2 3 4 5 6 7; do
-    for column in 0 1 2 3 4 5 6 7; do
-      [[ "$row$column" == 22 || "$row$column" == 55 ]] && continue
-      quick_click $((344 + 48 * column)) $((552 - 48 * row))
-    done
+# One pass: the level's clock runs 30 s from the reveal, and the after shot
+# must still show the level, not the stage map it ends on.
+for row in 0 1 2 3 4 5 6 7; do
+  for column in 0 1 2 3 4 5 6 7; do
+    [[ "$row$column" == 22 || "$row$column" == 55 ]] && continue
+    quick_click $((344 + 48 * column)) $((552 - 48 * row))
   done
 done
 xdotool mousemove "$(sx 900)" "$(sy 700)"
 sleep 2
 shot after.png
+level_shown after.png || fail "the level was gone by the after shot: $(pixel after.png 512 576), $(pixel after.png 30 400)"
 
 for shot_name in before after; do
   convert "$shot_name.png" -crop "384x384+$(sx 320)+$(sy 576)" +repage "board_$shot_name.png"
