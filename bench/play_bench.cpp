@@ -60,11 +60,12 @@ const char* StartPlaying() {
         Frame();
     if (logic.GetMode() != kModeStageMap) return "the flow did not open the stage map";
     logic.SetMode(kModeLevel);
-    for (int i = 0; i < 600 && (logic.GetGameScreen() == nullptr || logic.GetGameScreen()->phase != GameScreen::kPlay);
-         ++i)
+    const auto playing = [&logic] {
+        return logic.GetGameScreen() != nullptr && logic.GetGameScreen()->phase == GameScreen::kPlay;
+    };
+    for (int i = 0; i < 600 && !playing(); ++i)
         Frame();
-    if (logic.GetGameScreen() == nullptr || logic.GetGameScreen()->phase != GameScreen::kPlay)
-        return "the level did not reach its play phase";
+    if (!playing()) return "the level did not reach its play phase";
     for (int i = 0; i < 600 && !BoardAtRest(); ++i)
         Frame();
     return BoardAtRest() ? nullptr : "the board did not fill and come to rest";

@@ -2,8 +2,8 @@
 // user-data classes, for the end-to-end scripts.
 // Usage: write_profile USER_DATA_FOLDER NAME [HINT...]
 // Each HINT number is marked as already shown, so the game skips it.
-// write_profile --show USER_DATA_FOLDER prints the current player's progress and the
-// mini-games played ("played=minigame_3,...").
+// write_profile --show USER_DATA_FOLDER prints the current player's progress, how many
+// levels hold a result ("medals=N") and the mini-games played ("played=minigame_3,...").
 #include "core/TextUtils.h"
 #include "framework/cUserData.h"
 #include "game/profile/GameProfileCreator.h"
