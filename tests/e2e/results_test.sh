@@ -59,12 +59,19 @@ xdotool mousemove "$(sx 900)" "$(sy 40)"
 xdotool keydown Next
 sleep 1.5
 xdotool keyup Next
-sleep 0.8
-shot complete.png
+# The complete text's glyphs in its panel's box, where the board shows few.
+read -r tx ty tw th <<< "$(layout_quad 'gui\windows\level_complete_text' panel)"
+glyphs_before=$(glyph_pixels level.png "$tx" "$ty" "$tw" "$th")
+glyphs=0
+for _ in $(seq 1 24); do
+  sleep 0.25
+  shot complete.png
+  glyphs=$(glyph_pixels complete.png "$tx" "$ty" "$tw" "$th")
+  (( glyphs > glyphs_before + 300 )) && break
+done
 alive "after Page Down"
-read -r tx ty <<< "$(layout_centre 'gui\windows\level_complete_text' panel)"
-[[ "$(pixel complete.png "$tx" "$ty")" != "$(pixel level.png "$tx" "$ty")" ]] ||
-  fail "no complete text after Page Down: $(pixel complete.png "$tx" "$ty")"
+echo "complete text: $glyphs glyph pixels, $glyphs_before on the level"
+(( glyphs > glyphs_before + 300 )) || fail "no complete text after Page Down ($glyphs glyph pixels, $glyphs_before before)"
 
 # The panel's back row, below the board's rows, stands out once the results show.
 read -r px py <<< "$(layout_centre "$results" row_2)"
