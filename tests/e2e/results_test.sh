@@ -91,15 +91,22 @@ near "$(pixel whole.png "$px" "$py")" "$(pixel level.png "$px" "$py")" &&
   fail "the results panel went at the click: $(pixel whole.png "$px" "$py")"
 click_window "$results" back_to_game
 sleep 5 # the panel and the level go, the end runes, the map's fade-in
+shot grant.png
+# The map grants the medal over its faded journal; a click lets it go on.
+differs map.png grant.png || fail "the map granted no medal after the results"
+click_at 512 384
+sleep 3 # the journal fades back in
 shot back.png
 alive "after the results' back button"
-differs map.png back.png && fail "the map did not show again after the results"
-near "$(pixel back.png "$px" "$py")" "$(pixel map.png "$px" "$py")" ||
-  fail "the map's colour at ($px, $py) is $(pixel back.png "$px" "$py"), not $(pixel map.png "$px" "$py")"
+# The journal is back, on the next stage's tab: its back button where the first map showed it.
+read -r bx by <<< "$(layout_centre 'gui\stage_screen\stage_screen' back_button)"
+near "$(pixel back.png "$bx" "$by")" "$(pixel map.png "$bx" "$by")" ||
+  fail "the map did not show again: ($bx, $by) is $(pixel back.png "$bx" "$by"), not $(pixel map.png "$bx" "$by")"
 
 xdotool key alt+F4
 answer_exit yes
 ends_cleanly "the exit question over the map"
-"$WRITE_PROFILE" --show "$folder" | grep -q " medals=1 " ||
-  { "$WRITE_PROFILE" --show "$folder"; fail "the profile holds no result for the level"; }
+# The map keeps a medal entry per stage it has shown, the won one among them.
+medals=$("$WRITE_PROFILE" --show "$folder" | sed -n 's/.* medals=\([0-9]*\) .*/\1/p')
+(( ${medals:-0} >= 1 )) || { "$WRITE_PROFILE" --show "$folder"; fail "the profile holds no result for the level"; }
 echo "results test passed"
