@@ -70,3 +70,19 @@ click_through_dialogue() {
   done
   sleep 1
 }
+
+# shop_to_level: from the stage map, "Play" through the shop's first visit (its
+# dialogue and the help of the two goods the first stage opens) to the level,
+# its board filled and at rest.
+shop_to_level() {
+  click_window 'gui\stage_screen\stage_screen' play_button
+  sleep 2 # the shop fades in, its dialogue's speakers slide in
+  click_through_dialogue dialog_shop
+  for _ in scroll totem_time; do
+    sleep 1.5
+    click_window 'gui\windows\shop_help_window' back_to_game
+  done
+  sleep 1
+  click_window 'gui\shop_screen\shop_screen' play_button
+  sleep 9 # the rune trails, the reveal, the board filling and coming to rest
+}

@@ -25,16 +25,7 @@ for page in 0 1; do
 done
 sleep 1 # the first stage's speakers slide in
 click_through_dialogue "$(stage_dialogue 0 0)"
-click_window 'gui\stage_screen\stage_screen' play_button
-sleep 2 # the shop fades in, its dialogue's speakers slide in
-click_through_dialogue dialog_shop
-for goods in scroll totem_time; do # the shop explains the two goods the stage opens
-  sleep 1.5
-  click_window 'gui\windows\shop_help_window' back_to_game
-done
-sleep 1
-click_window 'gui\shop_screen\shop_screen' play_button
-sleep 9 # the rune trails, the reveal, the board filling and coming to rest
+shop_to_level
 shot before.png
 kill -0 "$GAME_PID" 2>/dev/null || { cat game.out; fail "the game ended on the way to the level"; }
 # level_shown IMAGE: the path picture above the board and the panel's green

@@ -41,16 +41,7 @@ dialogue=$(stage_dialogue 0 0)
 [[ -n "$dialogue" ]] && click_through_dialogue "$dialogue"
 shot map.png
 alive "on the way to the map"
-click_window 'gui\stage_screen\stage_screen' play_button
-sleep 2 # the shop fades in, its dialogue's speakers slide in
-click_through_dialogue dialog_shop
-for goods in scroll totem_time; do # the shop explains the two goods the stage opens
-  sleep 1.5
-  click_window 'gui\windows\shop_help_window' back_to_game
-done
-sleep 1
-click_window 'gui\shop_screen\shop_screen' play_button
-sleep 9 # the rune trails, the reveal, the board filling and coming to rest
+shop_to_level
 shot level.png
 alive "on the way to the level"
 differs map.png level.png || fail "the level did not open over the map"
