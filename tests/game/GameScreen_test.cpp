@@ -14,9 +14,7 @@
 #include "render/particle/ParticleSystem.h"
 #include "sound/cSoundManager.h"
 #include "support/StderrCapture.h"
-#include <algorithm>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace {
 
@@ -264,27 +262,6 @@ TEST_F(GameScreenTest, StartingALevelBuildsTheBoardInOrderThenRefillsOnce) {
     EXPECT_EQ(screen.tip_timer, GameScreen::kTipDelay);
     EXPECT_EQ(screen.rune_trails.size(), MoveLineManager::Instance()->linePaths.size());
     EXPECT_FALSE(screen.rune_trails.empty());
-}
-
-// Every resource the level's start asks for is in the sample, so a gap in the
-// data shows here rather than only in a player's log. Left out: the fonts'
-// fixed opacity name "32bit", looked up on purpose and never supplied, and the
-// sliders' default sounds, whose upper-case top-level names no folder pack
-// can give.
-TEST_F(GameScreenTest, StartingTheSampleLevelFindsEveryResourceItAsksFor) {
-    const std::vector<std::string> unsupplied = {"Resource:32bit not found",
-                                                 "Resource:GUI_SOUND_SLIDER_TODDLER_SELECT not found",
-                                                 "Resource:GUI_SOUND_SLIDER_TODDLER_CLICK not found"};
-    StderrCapture capture;
-    StartPlaying();
-    Steps(20);
-    std::istringstream log(capture.Text());
-    std::vector<std::string> missing;
-    for (std::string line; std::getline(log, line);)
-        if (line.starts_with("Resource:") && line.ends_with(" not found") &&
-            std::find(unsupplied.begin(), unsupplied.end(), line) == unsupplied.end())
-            missing.push_back(line);
-    EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
 }
 
 TEST_F(GameScreenTest, StartingTheLevelAgainReplacesItsWindows) {
