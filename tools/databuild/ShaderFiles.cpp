@@ -50,36 +50,6 @@ Picture SandGrains(uint32_t size) {
     return picture;
 }
 
-// The connections' lightning, drawn along a ribbon whose texture runs across
-// it: a pale blue bolt, white at the ribbon's middle line.
-Picture Lightning(uint32_t size) {
-    Picture picture(size, size, 3);
-    const double centre = (size - 1) / 2.0;
-    for (uint32_t y = 0; y < size; ++y) {
-        const double core = std::clamp(1.0 - std::abs(y - centre) / centre, 0.0, 1.0);
-        for (uint32_t x = 0; x < size; ++x) {
-            uint8_t* p = picture.At(x, y);
-            p[0] = static_cast<uint8_t>(std::lround(120.0 + 135.0 * core * core));
-            p[1] = static_cast<uint8_t>(std::lround(160.0 + 95.0 * core * core));
-            p[2] = 255;
-        }
-    }
-    return picture;
-}
-
-// The lightning's alpha: opaque along the middle line, fading to nothing at
-// both edges of the ribbon.
-Picture LightningMask(uint32_t size) {
-    Picture picture(size, size, 1);
-    const double centre = (size - 1) / 2.0;
-    for (uint32_t y = 0; y < size; ++y) {
-        const double core = std::clamp(1.0 - std::abs(y - centre) / centre, 0.0, 1.0);
-        for (uint32_t x = 0; x < size; ++x)
-            *picture.At(x, y) = static_cast<uint8_t>(std::lround(255.0 * core * core * core));
-    }
-    return picture;
-}
-
 void AddShader(DescriptionFile& file, const std::string& name, const Attributes& attributes) {
     DescriptionFile::Element& element = file.AddResource(name, "shader");
     element.attributes.insert(element.attributes.end(), attributes.begin(), attributes.end());
@@ -93,8 +63,6 @@ int WriteSampleShaders(const fs::path& pack) {
     fs::create_directories(textures);
     WriteTga(textures / "glow.tga", Glow(64), TgaOrigin::BottomLeft, false);
     WriteTga(textures / "sand.tga", SandGrains(64), TgaOrigin::BottomLeft, false);
-    WriteTga(textures / "lightning.tga", Lightning(64), TgaOrigin::BottomLeft, false);
-    WriteTga(textures / "lightning_mask.tga", LightningMask(64), TgaOrigin::BottomLeft, true);
 
     DescriptionFile file;
     AddShader(file, "shaders\\gradient", {{"diffuse", "textures\\gradient"}, {"mipmap", "true"}});
@@ -120,13 +88,8 @@ int WriteSampleShaders(const fs::path& pack) {
     AddShader(file, "shaders\\panel", {{"diffuse", "textures\\white"}, {"opacity", "textures\\white_mask"}});
     // The panel's sand gauge, its texture stretched over the strip's heights.
     AddShader(file, "sand\\sand", {{"diffuse", "textures\\sand"}, {"clamp", "true"}});
-    AddShader(file, "connections\\lightning",
-              {{"diffuse", "textures\\lightning"}, {"opacity", "textures\\lightning_mask"}, {"clamp", "true"}});
-    // Every particle-system file binds the shader "particle" while it loads,
-    // before its "particles" resource gives it the effect's own shader.
-    AddShader(file, "particle", {{"diffuse", "textures\\glow"}, {"opacity", "textures\\gem_mask"}});
     const fs::path folder = pack / "shaders";
     fs::create_directories(folder);
     file.Write(folder / "samples.resource");
-    return 9;
+    return 7;
 }

@@ -206,11 +206,6 @@ int WriteSampleSounds(const fs::path& pack) {
     Add(tough, Glide(0.25f, 220.0f, 110.0f, 5.0f), 0, 0.6f);
     WriteWav(game / "chip_tough_destroy.wav", ToStereo(tough, 0.0f, 0.6f));
     ++files;
-    // A connection's lightning: a crackle over a quick downward zap.
-    Signal zap = Click(0.25f, 29);
-    Add(zap, Glide(0.2f, 3000.0f, 600.0f, 6.0f), 0, 0.4f);
-    WriteWav(game / "chip_lightning.wav", ToStereo(zap, 0.0f, 0.5f));
-    ++files;
     // A scored chip, and the brighter chime of a scored key.
     WriteWav(game / "chip_score.wav", ToStereo(Glide(0.15f, 990.0f, 1320.0f, 7.0f), 0.0f, 0.5f));
     ++files;
